@@ -1,0 +1,21 @@
+#include "platform/settings.h"
+
+namespace mirakosu {
+namespace {
+
+std::string identifier(const std::map<std::string, std::string>& ids, const std::string& role) {
+    const auto listed = ids.find(role);
+    return listed == ids.end() ? role : listed->second;
+}
+
+}  // namespace
+
+std::string GamesServiceIds::board(const std::string& role) const {
+    return identifier(boards, role);
+}
+
+std::string GamesServiceIds::achievement(const std::string& role) const {
+    return identifier(achievements, role);
+}
+
+}  // namespace mirakosu

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/number.h"
+
+namespace mirakosu {
+
+// The keys and values of a record, in the order in which they are written.
+using Record = std::vector<std::pair<std::string, Int>>;
+
+// The device's copy of the save record.
+class Storage {
+public:
+    enum class Condition {
+        Sound,      // also a new installation, whose record is empty
+        Recovered,  // the record was damaged; this is the previous good copy
+        Lost,       // the record was damaged and no good copy is left; this one is empty
+    };
+
+    struct Reading {
+        Record record;
+        Condition condition = Condition::Sound;
+    };
+
+    virtual ~Storage() = default;
+
+    virtual Reading read() = 0;
+
+    // Replaces the record whole. After a refusal (false) or a crash the device holds either the
+    // old record or the new one, never a mixture.
+    [[nodiscard]] virtual bool write(const Record& record) = 0;
+};
+
+}  // namespace mirakosu
