@@ -6,11 +6,15 @@ from pathlib import Path
 
 import fonts
 import pictures
+import scores
+import voices
 from jobs import BrokenSource, bake
 
 KINDS = [
     pictures,
     fonts,
+    scores,
+    voices,
 ]
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 

@@ -1,0 +1,66 @@
+"""Brings a recording to its place in the game's mix and encodes it."""
+
+import re
+from dataclasses import dataclass
+from pathlib import Path
+
+from jobs import BrokenSource, run_tool
+
+RATE = 44100
+SOURCE = Path(__file__)
+
+
+@dataclass(frozen=True)
+class Level:
+    """The mean loudness to aim for and the peak never to pass, in decibels below full scale."""
+
+    loudness: float
+    ceiling: float
+
+
+# A track, an effect and a voice line can all peak at once without clipping.
+MUSIC = Level(loudness=-23, ceiling=-10)
+EFFECT = Level(loudness=-21, ceiling=-11)
+VOICE = Level(loudness=-17, ceiling=-8)
+assert sum(10 ** (level.ceiling / 20) for level in (MUSIC, EFFECT, VOICE)) < 1
+
+SILENCE = -70
+ENCODER_OVERSHOOT = 1.5
+TRIM_LEADING_SILENCE = "silence 1 1s -60d"
+
+
+def sox(source, *words):
+    """Runs SoX repeatably. It only warns of clipping, so whatever it says is a fault."""
+    if complaint := run_tool(source, "sox", "-R", *words):
+        raise BrokenSource(source, complaint)
+
+
+def measure(source, recording):
+    """Returns the mean loudness and the peak."""
+    stats = run_tool(source, "sox", recording, "--null", "stats")
+    found = dict(re.findall(r"^(RMS|Pk) lev dB +(\S+)", stats, re.MULTILINE))
+    if float(found.get("RMS", "-inf")) < SILENCE:
+        raise BrokenSource(source, "the sound is silent")
+    return float(found["RMS"]), float(found["Pk"])
+
+
+def limit(source, recording, level):
+    """Returns a copy whose few highest peaks are held down, so that it can reach its level."""
+    loudness, _ = measure(source, recording)
+    knee = min(loudness + level.ceiling - level.loudness - 2 * ENCODER_OVERSHOOT, -1)
+    limiter = f"compand 0.0005,0.05 -120,-120,{knee},{knee},0,{knee} 0 -120 0.002"
+    limited = recording.with_name("limited.wav")
+    sox(source, recording, limited, "pad", 0, 0.002, *limiter.split())
+    return limited
+
+
+def encode(source, recording, level, ogg):
+    """Writes `ogg` as near to the level's loudness as its ceiling allows."""
+    loudness, peak = measure(source, recording)
+    gain = min(level.loudness - loudness, level.ceiling - ENCODER_OVERSHOOT - peak)
+    levelled = recording.with_name("levelled.wav")
+    sox(source, recording, "--bits", 16, levelled, "gain", gain)
+    run_tool(source, "oggenc", "--quiet", "--quality", 4, "--serial", 1, levelled, "--output", ogg)
+    _, peak = measure(source, ogg)
+    if peak > level.ceiling:
+        raise BrokenSource(source, f"peaks at {peak} dB, which would clip in the mix")
