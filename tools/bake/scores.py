@@ -28,7 +28,7 @@ TONE = "highpass 35 treble +3 5000"
 
 
 def sequence(score, midi):
-    """Writes the score as MIDI. The converter carries on past a bad bar, but does mention it."""
+    """Writes the score as MIDI. Warnings are faults: a bad bar or a short voice gets no more."""
     printed = run_tool(score, "abc2midi", score, "-o", midi)
     if faults := re.findall(r"^(?:Error|Warning).*", printed, re.MULTILINE):
         raise BrokenSource(score, faults[0])
@@ -40,12 +40,9 @@ def written_length(score, midi):
     """Returns the length in samples, up to the last bar line."""
     events = run_tool(score, "mftext", midi)
     ends = re.findall(r"Time=(\d+) +Meta event, end of track", events)
-    voices = ends[1:] or ends  # Several voices are led by a track that holds only the tempo.
-    quarters = {round(int(end) / TICKS_PER_QUARTER) for end in voices}
-    if len(quarters) != 1:
-        raise BrokenSource(score, f"its voices differ in length: {sorted(quarters)} quarter notes")
+    quarters = round(max(map(int, ends)) / TICKS_PER_QUARTER)
     microseconds = int(re.search(r"microseconds-per-MIDI-quarter-note=(\d+)", events)[1])
-    return round(quarters.pop() * microseconds * RATE / 1e6)
+    return round(quarters * microseconds * RATE / 1e6)
 
 
 def perform(score, scratch):
