@@ -4,6 +4,7 @@ import argparse
 import sys
 from pathlib import Path
 
+import cast
 import fonts
 import pictures
 import scores
@@ -12,6 +13,7 @@ from jobs import BrokenSource, bake
 
 KINDS = [
     pictures,
+    cast,
     fonts,
     scores,
     voices,
