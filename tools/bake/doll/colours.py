@@ -31,7 +31,10 @@ def skin_shade(colour):
 
 
 def light(colour):
-    return mix(colour, WHITE, 0.55)
+    """A dark colour is brightened first, since white alone would turn it grey."""
+    brightest = max(*channels(colour), 1)
+    gain = max(1, 170 / brightest)
+    return mix(multiply(colour, [gain] * 3), WHITE, 0.25 + 0.3 * brightest / 255)
 
 
 def tinted_ink(colour):
