@@ -1,0 +1,34 @@
+#include "platform/desktop/device/disk.h"
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace mirakosu::desktop {
+
+int Disk::open(const std::filesystem::path& file, int flags) {
+    return ::open(file.c_str(), flags | O_CLOEXEC, 0644);
+}
+
+ssize_t Disk::read(int descriptor, std::span<char> buffer) {
+    return ::read(descriptor, buffer.data(), buffer.size());
+}
+
+ssize_t Disk::write(int descriptor, std::string_view bytes) {
+    return ::write(descriptor, bytes.data(), bytes.size());
+}
+
+int Disk::sync(int descriptor) {
+    return ::fsync(descriptor);
+}
+
+int Disk::close(int descriptor) {
+    return ::close(descriptor);
+}
+
+int Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return std::rename(from.c_str(), to.c_str());
+}
+
+}  // namespace mirakosu::desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace mirakosu::desktop {
+
+// The system calls that storage rests on, each answering as the system does. Tests stand in here
+// to make them fail.
+class Disk {
+public:
+    virtual ~Disk() = default;
+
+    virtual int open(const std::filesystem::path& file, int flags);
+    virtual ssize_t read(int descriptor, std::span<char> buffer);
+    virtual ssize_t write(int descriptor, std::string_view bytes);
+    virtual int sync(int descriptor);
+    virtual int close(int descriptor);
+    virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+}  // namespace mirakosu::desktop

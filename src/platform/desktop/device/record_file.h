@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/desktop/device/disk.h"
+#include "platform/storage.h"
+
+namespace mirakosu::desktop {
+
+// A record in a file that is only ever replaced whole. The previous good copy is kept as
+// `<file>.bak`; a damaged file is moved to `<file>.damaged-N` and stays there.
+class RecordFile : public Storage {
+public:
+    explicit RecordFile(std::filesystem::path file,
+                        std::unique_ptr<Disk> disk = std::make_unique<Disk>());
+
+    Reading read() override;
+    [[nodiscard]] bool write(const Record& record) override;
+
+private:
+    struct Copy {
+        bool present = false;
+        std::optional<Record> record;  // nothing if damaged or unreadable
+
+        [[nodiscard]] bool damaged() const { return present && !record; }
+    };
+
+    Copy inspect(const std::filesystem::path& file);
+    Reading recover(const Copy& current);
+    bool setAside(const std::filesystem::path& file);
+    bool replace(const std::filesystem::path& file, const Record& record);
+    bool writeAll(int descriptor, std::string_view bytes);
+    bool syncFolder();
+    [[nodiscard]] std::filesystem::path sibling(std::string_view suffix) const;
+    [[nodiscard]] std::filesystem::path damagedFile(int count) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path backup_;
+    std::unique_ptr<Disk> disk_;
+};
+
+}  // namespace mirakosu::desktop

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/storage.h"
+
+namespace mirakosu::desktop {
+
+// One `key value` line for each entry, then a line with the checksum of those.
+std::string recordText(const Record& record);
+
+// Gives nothing for a text that is empty, cut or altered.
+std::optional<Record> parseRecord(std::string_view text);
+
+}  // namespace mirakosu::desktop
