@@ -43,6 +43,7 @@ class BakeTest(unittest.TestCase):
             ("music/short_bar.abc", score("CDEF | GAB | cBAGF | EDC2 |"), "Bar"),
             ("music/uneven.abc", score("CDEF | GABc |", "C,4 |"), "long"),
             ("music/silent.abc", score("z4 | z4 |"), "silent"),
+            ("sounds/silent.abc", score("z4 |"), "silent"),
             ("sounds/empty.abc", "", "tune"),
             ("voices.toml", "[lines", "]"),
         ]

@@ -19,13 +19,14 @@ class Level:
 
 
 # A track, an effect and a voice line can all peak at once without clipping.
-MUSIC = Level(loudness=-23, ceiling=-10)
-EFFECT = Level(loudness=-21, ceiling=-11)
-VOICE = Level(loudness=-17, ceiling=-8)
+MUSIC = Level(loudness=-25, ceiling=-10)
+EFFECT = Level(loudness=-22, ceiling=-11)
+VOICE = Level(loudness=-18, ceiling=-8)
 assert sum(10 ** (level.ceiling / 20) for level in (MUSIC, EFFECT, VOICE)) < 1
 
 SILENCE = -70
-ENCODER_OVERSHOOT = 1.5
+HEADROOM = 1
+ENCODING_ATTEMPTS = 4
 TRIM_LEADING_SILENCE = "silence 1 1s -60d"
 
 
@@ -47,20 +48,26 @@ def measure(source, recording):
 def limit(source, recording, level):
     """Returns a copy whose few highest peaks are held down, so that it can reach its level."""
     loudness, _ = measure(source, recording)
-    knee = min(loudness + level.ceiling - level.loudness - 2 * ENCODER_OVERSHOOT, -1)
-    limiter = f"compand 0.0005,0.05 -120,-120,{knee},{knee},0,{knee} 0 -120 0.002"
+    knee = min(loudness + level.ceiling - level.loudness - HEADROOM, -1)
+    limiter = f"compand 0,0.04 -120,-120,{knee},{knee},0,{knee}"
     limited = recording.with_name("limited.wav")
-    sox(source, recording, limited, "pad", 0, 0.002, *limiter.split())
+    sox(source, recording, limited, *limiter.split())
     return limited
 
 
 def encode(source, recording, level, ogg):
-    """Writes `ogg` as near to the level's loudness as its ceiling allows."""
+    """Writes `ogg` as near to the level's loudness as its ceiling allows.
+
+    Encoding moves the peaks a little, so they are measured afterwards and backed off if need be.
+    """
     loudness, peak = measure(source, recording)
-    gain = min(level.loudness - loudness, level.ceiling - ENCODER_OVERSHOOT - peak)
+    gain = min(level.loudness - loudness, level.ceiling - HEADROOM - peak)
     levelled = recording.with_name("levelled.wav")
-    sox(source, recording, "--bits", 16, levelled, "gain", gain)
-    run_tool(source, "oggenc", "--quiet", "--quality", 4, "--serial", 1, levelled, "--output", ogg)
-    _, peak = measure(source, ogg)
-    if peak > level.ceiling:
-        raise BrokenSource(source, f"peaks at {peak} dB, which would clip in the mix")
+    for _ in range(ENCODING_ATTEMPTS):
+        sox(source, recording, "--bits", 16, levelled, "gain", gain)
+        run_tool(source, "oggenc", "--quiet", "--quality", 4, "--serial", 1, levelled, "-o", ogg)
+        _, peak = measure(source, ogg)
+        if peak <= level.ceiling:
+            return
+        gain -= peak - level.ceiling + HEADROOM / 2
+    raise BrokenSource(source, f"{ogg.name} peaks at {peak} dB, which would clip in the mix")

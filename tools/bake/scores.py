@@ -11,11 +11,12 @@ from pathlib import Path
 
 import mastering
 from jobs import BrokenSource, Job, run_tool
-from mastering import EFFECT, MUSIC, RATE, TRIM_LEADING_SILENCE, encode, limit, measure, sox
+from mastering import EFFECT, MUSIC, RATE, TRIM_LEADING_SILENCE, encode, limit, sox
 
 SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
 SYNTH_SETTINGS = [
     "audio.file.format=s32",
+    "synth.chorus.active=0",  # Its two sides cancel out on a mono speaker.
     "synth.dynamic-sample-loading=1",
     "synth.gain=0.3",
     "synth.reverb.room-size=0.6",
@@ -54,7 +55,6 @@ def perform(score, scratch):
     if complaint := run_tool(score, "fluidsynth", *options, SOUND_FONT, midi):
         raise BrokenSource(score, complaint)
     sox(score, played, toned, *TONE.split())
-    measure(score, toned)
     return toned, length
 
 
@@ -72,7 +72,7 @@ def bake_effect(score, scratch):
     recording, length = perform(score, scratch)
     cut = scratch / "cut.wav"
     fade = f"fade h 0 {length}s {length // 3}s"
-    sox(score, recording, cut, *TRIM_LEADING_SILENCE.split(), *fade.split())
+    sox(score, recording, cut, *fade.split(), *TRIM_LEADING_SILENCE.split())
     quieter = re.search(r"^%%quieter (\d+)", score.read_text(), re.MULTILINE)
     level = replace(EFFECT, loudness=EFFECT.loudness - int(quieter[1] if quieter else 0))
     encode(score, limit(score, cut, level), level, scratch / f"{score.stem}.ogg")

@@ -8,12 +8,16 @@ import mastering
 from jobs import BrokenSource, Job, run_tool
 from mastering import RATE, TRIM_LEADING_SILENCE, VOICE, encode, limit, sox
 
-# Festival's speaker is calm and low. Played faster she is younger and keener; the rest brings
-# her consonants forward, evens her syllables out and puts her in a small bright room.
+# Festival's speaker is calm and low. Made to speak slowly and then played fast, she is younger and
+# keener; the rest brings her consonants forward, evens her syllables and puts her in a small room.
+SPEAKER = [
+    "(voice_cmu_us_slt_arctic_hts)",
+    '(set! hts_engine_params (cons (list "-r" 0.68) hts_engine_params))',
+]
 ANNOUNCER = f"""
-    gain -12  speed 1.17  rate {RATE}
-    highpass 140  equalizer 450 1q -2  equalizer 3200 0.8q +5  treble +4 7000
-    compand 0.004,0.06 6:-80,-80,-52,-52,-38,-30,0,-16 0 -80 0.004
+    gain -12  speed 1.21  rate {RATE}
+    highpass 140  equalizer 450 1q -2  equalizer 3200 0.8q +5  equalizer 7500 1q -2
+    compand 0.002,0.06 6:-80,-80,-54,-54,-38,-30,0,-18 0 -80 0.006
     reverb 22 40 35 0 8 -7
     {TRIM_LEADING_SILENCE} fade 0.004  reverse  {TRIM_LEADING_SILENCE} fade 0.04  reverse
 """
@@ -21,12 +25,10 @@ ANNOUNCER = f"""
 
 def festival_script(line, pronunciations):
     """Teaches Festival the words of `line` that it would get wrong, then has it speak."""
-    script = ["(voice_cmu_us_slt_arctic_hts)"]
+    script = list(SPEAKER)
     for word in re.findall(r"\w+", line.lower()):
-        if phones := pronunciations.get(word):
-            script.append(
-                f'(lex.add.entry (list "{word}" nil (lex.syllabify.phstress \'({phones}))))'
-            )
+        if syllables := pronunciations.get(word):
+            script.append(f'(lex.add.entry (quote ("{word}" nil ({syllables}))))')
     return [*script, f'(set! spoken (SynthText "{line}"))']
 
 
