@@ -24,6 +24,8 @@ class BakeTest(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.assets, self.baked = Path(folder.name, "assets"), Path(folder.name, "baked")
+        self.write("cast/palette.css", "")
+        self.write("cast/units.csv", "")
 
     def write(self, name, text):
         source = self.assets / name
