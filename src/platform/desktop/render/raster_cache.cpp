@@ -1,0 +1,166 @@
+#include "platform/desktop/render/raster_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/desktop/render/boxes.h"
+#include "platform/desktop/render/pictures.h"
+
+namespace mirakosu::desktop {
+namespace {
+
+// A look that outgrows its raster gets a new one this much larger than it needs.
+constexpr double headroom = 1.4;
+// What an entry costs beside its pixels, roughly.
+constexpr std::size_t entryBytes = 1024;
+
+// The look without what makes no difference to its plain raster: its place and its paint.
+scene::Look keyOf(scene::Look look) {
+    if (auto* picture = std::get_if<scene::Picture>(&look)) *picture = {.name = picture->name};
+    if (auto* box = std::get_if<scene::Box>(&look)) box->area = box->area.centred();
+    if (auto* text = std::get_if<scene::Text>(&look)) text->area = text->area.centred();
+    return look;
+}
+
+// Whether a raster of one size looks good enough at another. The faster that changes, the less
+// the eye can tell.
+bool serves(Size made, Size shown, Sizing sizing) {
+    const auto stretchIsWithin = [&](double least, double most) {
+        const auto [low, high] = std::minmax({shown.w / made.w, shown.h / made.h});
+        return low >= least && high <= most;
+    };
+    if (sizing == Sizing::Still) return made == shown;
+    return sizing == Sizing::Swaying ? stretchIsWithin(0.87, 1.07) : stretchIsWithin(0.45, 1.2);
+}
+
+double mismatch(Size made, Size shown) {
+    return std::abs(std::log(shown.w / made.w)) + std::abs(std::log(shown.h / made.h));
+}
+
+std::size_t bytesOf(const SharedRaster& raster) {
+    return entryBytes + (raster ? raster->pixels.size() * sizeof(Pixel) : 0);
+}
+
+}  // namespace
+
+RasterCache::RasterCache(std::filesystem::path assets)
+    : assets_(std::move(assets)), lettering_(assets_ / "fonts") {}
+
+std::size_t RasterCache::Hash::operator()(const scene::Look& look) const {
+    const std::hash<std::string> ofWords;
+    if (const auto* picture = std::get_if<scene::Picture>(&look)) return ofWords(picture->name);
+    if (const auto* text = std::get_if<scene::Text>(&look)) return ofWords(text->words);
+    const scene::Rect area = scene::areaOf(look);
+    return std::hash<double>()(area.w * scene::wholeScene.h + area.h);
+}
+
+// Takes in the pictures whose entries pass the test. A failed one throws, and is forgotten.
+template <typename Wait>
+bool RasterCache::collect(Wait isReady) {
+    bool any = false;
+    for (auto& [look, sizes] : looks_) {
+        for (Entry& entry : sizes) {
+            if (!entry.decoding.valid() || !isReady(entry, sizes)) continue;
+            try {
+                entry.raster = std::make_shared<Raster>(entry.decoding.get());
+            } catch (...) {
+                sizes.erase(sizes.begin() + (&entry - sizes.data()));
+                throw;
+            }
+            any = true;
+        }
+    }
+    return any;
+}
+
+void RasterCache::beginFrame() {
+    ++frame_;
+    awaitNew({});
+}
+
+bool RasterCache::awaitAll() {
+    return collect([](const Entry&, const Sizes&) { return true; });
+}
+
+bool RasterCache::awaitNew(std::chrono::milliseconds patience) {
+    const auto now = std::chrono::steady_clock::now();
+    return collect([&](const Entry& entry, const Sizes& sizes) {
+        const bool isNew = entry.made == frame_ && sizes.size() == 1;
+        return entry.decoding.wait_until(isNew ? now + patience : now) == std::future_status::ready;
+    });
+}
+
+SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing, bool mirrored) {
+    auto& [key, sizes] = *looks_.try_emplace(keyOf(look)).first;
+    const auto isServing = [&](const Entry& entry) { return serves(entry.size, size, sizing); };
+    if (std::ranges::none_of(sizes, isServing)) {
+        const double spare = sizing == Sizing::Changing ? headroom : 1;
+        const Size roomy{std::ceil(size.w * spare), std::ceil(size.h * spare)};
+        make(key, spare == 1 ? size : roomy, sizes);
+    }
+
+    Entry& best = *std::ranges::min_element(sizes, {}, [&](const Entry& entry) {
+        return std::tuple(!entry.raster, !isServing(entry), mismatch(entry.size, size));
+    });
+    if (!best.raster) return nullptr;
+    best.lastUsed = frame_;
+    const auto* picture = std::get_if<scene::Picture>(&look);
+    return vary(best, picture != nullptr ? picture->paint : scene::Colour{}, mirrored);
+}
+
+void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
+    Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
+    if (const auto* picture = std::get_if<scene::Picture>(&look)) {
+        const std::filesystem::path file = assets_ / "art" / (picture->name + ".webp");
+        entry.decoding = workers_.start([file, size] { return decodePicture(file, size); });
+    } else if (const auto* box = std::get_if<scene::Box>(&look)) {
+        entry.raster = std::make_shared<Raster>(rasterise(*box, size));
+    } else {
+        const auto& text = std::get<scene::Text>(look);
+        entry.raster = std::make_shared<Raster>(lettering_.rasterise(text, size));
+    }
+    sizes.push_back(std::move(entry));
+}
+
+SharedRaster RasterCache::vary(Entry& entry, scene::Colour paint, bool mirrored) const {
+    if (paint.a == 0 && !mirrored) return entry.raster;
+    for (Variant& variant : entry.variants) {
+        if (variant.paint != paint || variant.mirrored != mirrored) continue;
+        variant.lastUsed = frame_;
+        return variant.raster;
+    }
+    const auto raster = std::make_shared<Raster>(*entry.raster);
+    if (paint.a != 0) raster->tint(paint);
+    if (mirrored) raster->mirror();
+    entry.variants.push_back({paint, mirrored, raster, frame_});
+    return raster;
+}
+
+void RasterCache::endFrame(std::size_t budget) {
+    std::size_t total = 0;
+    std::vector<Entry*> idle;
+    for (auto& [look, sizes] : looks_) {
+        for (Entry& entry : sizes) {
+            std::erase_if(entry.variants,
+                          [&](const Variant& variant) { return variant.lastUsed != frame_; });
+            total += bytesOf(entry.raster);
+            if (entry.raster && entry.lastUsed != frame_) idle.push_back(&entry);
+        }
+    }
+    if (total <= budget) return;
+
+    std::ranges::sort(idle, {}, &Entry::lastUsed);
+    for (Entry* entry : idle) {
+        if (total <= budget) break;
+        total -= bytesOf(entry->raster);
+        entry->raster = nullptr;
+    }
+    for (auto& [look, sizes] : looks_) {
+        std::erase_if(sizes,
+                      [](const Entry& entry) { return !entry.raster && !entry.decoding.valid(); });
+    }
+    std::erase_if(looks_, [](const auto& look) { return look.second.empty(); });
+}
+
+}  // namespace mirakosu::desktop

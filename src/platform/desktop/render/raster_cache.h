@@ -1,0 +1,69 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/render/draw_list.h"
+#include "platform/desktop/render/texts.h"
+#include "platform/desktop/render/workers.h"
+#include "platform/number.h"
+
+namespace mirakosu::desktop {
+
+using SharedRaster = std::shared_ptr<const Raster>;
+
+// Makes the rasters of looks, and keeps those that were used most recently.
+class RasterCache {
+public:
+    explicit RasterCache(std::filesystem::path assets);
+
+    void beginFrame();
+    // Drops rasters that this frame did not use until the whole is within `budget` bytes.
+    void endFrame(std::size_t budget);
+
+    // The look at that size, or at a similar one if it is not still. While a picture is being
+    // decoded, any other size stands in for it; if there is none the result is null.
+    SharedRaster find(const scene::Look& look, Size size, Sizing sizing, bool mirrored);
+
+    // Wait for every picture, or a while for those that this frame was the first to ask for. They
+    // return whether any arrived.
+    bool awaitAll();
+    bool awaitNew(std::chrono::milliseconds patience);
+
+private:
+    // A raster that is made from another.
+    struct Variant {
+        scene::Colour paint;
+        bool mirrored = false;
+        SharedRaster raster;
+        Int lastUsed = 0;
+    };
+    struct Entry {
+        Size size;
+        SharedRaster raster;  // null until it is decoded
+        std::future<Raster> decoding;
+        std::vector<Variant> variants;
+        Int made = 0;
+        Int lastUsed = 0;
+    };
+    using Sizes = std::vector<Entry>;
+    struct Hash {
+        std::size_t operator()(const scene::Look& look) const;
+    };
+
+    void make(const scene::Look& look, Size size, Sizes& sizes);
+    SharedRaster vary(Entry& entry, scene::Colour paint, bool mirrored) const;
+    template <typename Wait>
+    bool collect(Wait isReady);
+
+    std::filesystem::path assets_;
+    Lettering lettering_;
+    Workers workers_;
+    std::unordered_map<scene::Look, Sizes, Hash> looks_;
+    Int frame_ = 0;
+};
+
+}  // namespace mirakosu::desktop

@@ -1,0 +1,60 @@
+#include "platform/desktop/render/renderer.h"
+
+#include "platform/desktop/render/compositor.h"
+#include "platform/desktop/render/draw_list.h"
+#include "platform/desktop/render/raster_cache.h"
+#include "platform/desktop/render/sprite.h"
+
+namespace mirakosu::desktop {
+namespace {
+
+// How long a frame is held back for pictures that it is the first to show.
+constexpr std::chrono::milliseconds patience{20};
+
+// The rasters that are kept for later take no more memory than this many views of the scene.
+constexpr std::size_t viewsCached = 5;
+
+}  // namespace
+
+struct Renderer::Parts {
+    Loading loading;
+    RasterCache rasters;
+    DrawList list;
+    std::vector<Sprite> shown;
+    Canvas canvas;
+};
+
+Renderer::Renderer(std::filesystem::path assets, Loading loading)
+    : parts_(new Parts{loading, RasterCache(std::move(assets))}) {}
+
+Renderer::~Renderer() = default;
+
+std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
+                                      const Canvas& canvas) {
+    auto& [loading, rasters, list, shown, lastCanvas] = *parts_;
+    const PixelRect view = viewport(canvas.width, canvas.height);
+
+    if (loading == Loading::Blocking) list.forgetMotion();
+    const std::vector<Item>& items = list.flatten(roots, view);
+
+    rasters.beginFrame();
+    std::vector<Sprite> sprites = spritesOf(items, view, rasters);
+    if (loading == Loading::Blocking ? rasters.awaitAll() : rasters.awaitNew(patience)) {
+        sprites = spritesOf(items, view, rasters);
+    }
+
+    const Region damage = canvas == lastCanvas ? difference(shown, sprites)
+                                               : Region({0, 0, canvas.width, canvas.height});
+    const Region repainted = damage & Region({0, 0, canvas.width, canvas.height});
+    paint(sprites, repainted, canvas);
+    shown = std::move(sprites);
+    lastCanvas = canvas;
+    rasters.endFrame(viewsCached * sizeof(Pixel) * view.w * view.h);
+    return repainted.rects();
+}
+
+void Renderer::invalidate() {
+    parts_->canvas = {};
+}
+
+}  // namespace mirakosu::desktop

@@ -1,0 +1,144 @@
+#include "platform/desktop/render/sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+namespace mirakosu::desktop {
+namespace {
+
+// No raster has more pixels than this many views of the scene; a larger look is stretched.
+constexpr double largestRaster = 1.5;
+// Damage is rounded out to squares of this size, which keeps its outline simple.
+constexpr int tile = 16;
+
+bool isUpright(const scene::Transform& transform) {
+    constexpr double slight = 1e-9;
+    return std::abs(transform.b) < slight && std::abs(transform.c) < slight && transform.d > 0;
+}
+
+std::optional<Pixel> flatColour(const scene::Look& look) {
+    const auto* box = std::get_if<scene::Box>(&look);
+    if (box == nullptr || box->radius > 0 || box->edgeWidth > 0) return {};
+    return box->fill.from == box->fill.to ? std::optional(pixelOf(box->fill.from)) : std::nullopt;
+}
+
+// The size at which to draw a look. A text may take any, which keeps its letters true to scale.
+Size sizeOf(const scene::Look& look, const scene::Transform& toCanvas) {
+    const scene::Rect area = scene::areaOf(look);
+    const Size scale = scaleOf(toCanvas);
+    const double steps = std::holds_alternative<scene::Text>(look) ? 64 : 1;
+    return {std::round(area.w * scale.w * steps) / steps,
+            std::round(area.h * scale.h * steps) / steps};
+}
+
+// The place on whole pixels of an upright look. Boxes meet their neighbours edge to edge; others
+// keep one size wherever they move.
+scene::Rect snapped(const scene::Look& look, const scene::Rect& exact, Size size) {
+    if (std::holds_alternative<scene::Box>(look)) return PixelRect::nearest(exact).exact();
+    const PixelRect place = PixelRect::nearest(scene::Rect::around(exact.centre(), size.w, size.h));
+    return {1.0 * place.x, 1.0 * place.y, size.w, size.h};
+}
+
+Size limited(Size size, const PixelRect& view) {
+    const double shrink = std::sqrt(largestRaster * view.w * view.h / (size.w * size.h));
+    return shrink >= 1 ? size : Size{std::ceil(size.w * shrink), std::ceil(size.h * shrink)};
+}
+
+// The map that stretches a frame over an area.
+scene::Transform stretching(Size frame, const scene::Rect& area) {
+    return {area.w / frame.w, 0, 0, area.h / frame.h, area.x, area.y};
+}
+
+// Gives the sprite its raster and its place, if it has any pixels to show.
+void dress(Sprite& sprite, const Item& item, const PixelRect& view, RasterCache& rasters) {
+    const scene::Look& look = item.clip->look;
+    const bool upright = isUpright(item.toCanvas);
+    scene::Rect place = item.toCanvas.apply(scene::areaOf(look));
+    Size size = sizeOf(look, item.toCanvas);
+    if (upright && item.sizing == Sizing::Still) {
+        place = snapped(look, place, size);
+        size = {place.w, place.h};
+    }
+    if (!(size.w >= 1 && size.h >= 1)) return;
+
+    const bool mirrored = upright && item.toCanvas.a < 0;
+    sprite.raster = rasters.find(look, limited(size, view), item.sizing, mirrored);
+    if (!sprite.raster || sprite.raster->bounds.empty()) return;
+
+    const Size frame = sprite.raster->frame;
+    sprite.toCanvas =
+        upright ? stretching(frame, place) : item.toCanvas * stretching(frame, scene::areaOf(look));
+    const scene::Rect inked = sprite.raster->bounds.exact().inset(sprite.aligned() ? 0 : -0.5);
+    sprite.bounds = PixelRect::covering(sprite.toCanvas.apply(inked));
+}
+
+Sprite spriteOf(const Item& item, const PixelRect& view, RasterCache& rasters) {
+    const scene::Look& look = item.clip->look;
+    const scene::Rect place = item.toCanvas.apply(scene::areaOf(look));
+    const double spill = std::holds_alternative<scene::Text>(look) ? place.h / 2 : 0;
+    if (!place.inset(-spill).overlaps(item.within.exact())) return {};
+
+    Sprite sprite{.clip = item.clip,
+                  .alpha = static_cast<unsigned>(std::lround(item.alpha * full)),
+                  .windows = item.windows};
+    if (const auto colour = flatColour(look); colour && isUpright(item.toCanvas)) {
+        sprite.colour = *colour;
+        if (*colour != 0) sprite.bounds = PixelRect::nearest(place);
+    } else {
+        dress(sprite, item, view, rasters);
+    }
+    sprite.bounds = sprite.bounds.intersected(item.within);
+    return sprite;
+}
+
+PixelRect tilesUnder(const PixelRect& rect) {
+    const int left = rect.x / tile * tile;
+    const int top = rect.y / tile * tile;
+    const auto roundUp = [](int edge) { return (edge + tile - 1) / tile * tile; };
+    return {left, top, roundUp(rect.right()) - left, roundUp(rect.bottom()) - top};
+}
+
+}  // namespace
+
+bool Sprite::aligned() const {
+    return toCanvas ==
+           scene::Transform{.tx = std::round(toCanvas.tx), .ty = std::round(toCanvas.ty)};
+}
+
+std::vector<Sprite> spritesOf(std::span<const Item> items, const PixelRect& view,
+                              RasterCache& rasters) {
+    std::vector<Sprite> sprites;
+    sprites.reserve(items.size());
+    for (const Item& item : items) {
+        Sprite sprite = spriteOf(item, view, rasters);
+        if (!sprite.bounds.empty()) sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
+// All differs but the sprites that are in both frames, alike and in the same order.
+Region difference(std::span<const Sprite> before, std::span<const Sprite> after) {
+    std::unordered_map<const scene::Clip*, std::size_t> placeBefore(before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) placeBefore[before[i].clip] = i;
+
+    Region damage;
+    std::size_t next = 0;
+    const auto dropUpTo = [&](std::size_t end) {
+        for (; next < end; ++next) damage += tilesUnder(before[next].bounds);
+    };
+    for (const Sprite& sprite : after) {
+        const auto old = placeBefore.find(sprite.clip);
+        if (old != placeBefore.end() && old->second >= next && before[old->second] == sprite) {
+            dropUpTo(old->second);
+            ++next;
+        } else {
+            damage += tilesUnder(sprite.bounds);
+        }
+    }
+    dropUpTo(before.size());
+    return damage;
+}
+
+}  // namespace mirakosu::desktop

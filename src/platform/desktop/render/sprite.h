@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/desktop/render/draw_list.h"
+#include "platform/desktop/render/raster_cache.h"
+#include "platform/desktop/render/region.h"
+
+namespace mirakosu::desktop {
+
+// A raster or a flat colour, placed on the canvas. Equal sprites paint equal pixels.
+struct Sprite {
+    const scene::Clip* clip = nullptr;  // only to tell it from others: it may be gone
+    SharedRaster raster;
+    Pixel colour = 0;           // if there is no raster
+    scene::Transform toCanvas;  // from the raster's frame
+    unsigned alpha = full;
+    PixelRect bounds;
+    std::vector<Window> windows;
+
+    // Whether each pixel of the raster falls on one of the canvas.
+    [[nodiscard]] bool aligned() const;
+
+    bool operator==(const Sprite&) const = default;
+};
+
+// The sprites of the items that are in view and ready, in the same order.
+std::vector<Sprite> spritesOf(std::span<const Item> items, const PixelRect& view,
+                              RasterCache& rasters);
+
+// Where one frame may look different from another.
+Region difference(std::span<const Sprite> before, std::span<const Sprite> after);
+
+}  // namespace mirakosu::desktop

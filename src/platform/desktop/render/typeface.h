@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include <SDL_ttf.h>
+
+#include "platform/desktop/render/canvas.h"
+
+namespace mirakosu::desktop {
+
+// How far the outline reaches beyond a letter, in ems.
+constexpr double outlineReach = 0.11;
+
+// How much ink lies on each pixel of `bounds`.
+struct Stencil {
+    PixelRect bounds;
+    std::vector<std::uint8_t> ink;
+};
+
+// One font. A letter is one character in UTF-8, and measures are in ems.
+class Typeface {
+public:
+    // Throws std::runtime_error if the file is no font.
+    explicit Typeface(const std::filesystem::path& file);
+
+    [[nodiscard]] double capHeight() const { return capHeight_; }
+    // From the start of a letter to the start of the next, which may be none.
+    double advance(std::string_view letter, std::string_view next);
+    // A letter at `em` pixels, from its start on the baseline. It lasts until the next call.
+    const Stencil& stencil(std::string_view letter, int em, bool outlined);
+
+private:
+    struct Close {
+        void operator()(TTF_Font* font) const;
+    };
+    using Font = std::unique_ptr<TTF_Font, Close>;
+
+    static Font open(const std::filesystem::path& file);
+    Stencil draw(std::string_view letter, int em, int outline);
+
+    Font ruler_;
+    Font pen_;
+    double capHeight_ = 0;
+    std::map<std::string, double> advances_;
+    std::map<std::tuple<std::string, int, bool>, Stencil> stencils_;
+    std::size_t stencilBytes_ = 0;
+};
+
+}  // namespace mirakosu::desktop

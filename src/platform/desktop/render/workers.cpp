@@ -1,0 +1,31 @@
+#include "platform/desktop/render/workers.h"
+
+#include <algorithm>
+
+namespace mirakosu::desktop {
+
+Workers::Workers() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
+    while (threads_.size() < count) {
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+std::future<Raster> Workers::start(std::function<Raster()> job) {
+    const std::scoped_lock lock(mutex_);
+    wake_.notify_one();
+    return queue_.emplace_back(std::move(job)).get_future();
+}
+
+void Workers::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+        std::packaged_task<Raster()> job = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
+}  // namespace mirakosu::desktop
