@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "server/http_server.h"
+#include "server/miss_limiter.h"
+#include "server/save_store.h"
+
+namespace mirakosu {
+
+// Answers the game's two requests.
+class TransferService {
+public:
+    // Requests from the address `proxy`, if it is not empty, count for the client that they name.
+    TransferService(SaveStore& store, std::string proxy);
+
+    void install(HttpServer& server);
+
+private:
+    enum class Status {
+        Ok = 200,
+        BadRequest = 400,
+        Conflict = 409,
+        TooLarge = 413,
+        TooManyRequests = 429,
+        ServerError = 500,
+    };
+    struct Answer {
+        Status status;
+        std::string form;
+    };
+    using Handler = Answer (TransferService::*)(const std::string& client, const std::string& body);
+
+    Answer answer(Handler handler, const httplib::Request& request,
+                  const httplib::ContentReader& read);
+    Answer upload(const std::string& client, const std::string& body);
+    Answer restore(const std::string& client, const std::string& body);
+    [[nodiscard]] std::string clientOf(const httplib::Request& request) const;
+
+    SaveStore& store_;
+    std::string proxy_;
+    MissLimiter limiter_;
+};
+
+}  // namespace mirakosu
