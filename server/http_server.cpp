@@ -8,8 +8,11 @@
 namespace mirakosu {
 namespace {
 
-constexpr std::size_t headLimit = 8 << 10;
+constexpr std::size_t headLimit = 4 << 10;
 constexpr int silenceSeconds = 10;
+
+// The library parses this header with a regular expression that can take megabytes of stack.
+constexpr std::string_view rangeHeader = "\nrange:";
 
 // Connections starts the threads, so the library's own pool is not wanted.
 struct NoQueue : httplib::TaskQueue {
@@ -23,11 +26,10 @@ void allowRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-// Keeps the library from inflating or parsing the body, and from cutting up the answer.
+// Keeps the library from inflating or parsing the body.
 void makePlain(httplib::Request& request) {
     request.headers.erase("Content-Encoding");
     request.headers.erase("Content-Type");
-    request.ranges.clear();
 }
 
 std::optional<std::size_t> statedLength(const httplib::Request& request) {
@@ -84,7 +86,7 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
 bool HttpServer::answerNext(MeteredStream& stream) {
     std::optional<std::size_t> bodyLength;
     bool lastRequest = false;
-    stream.allow(headLimit);
+    stream.allow(headLimit, rangeHeader);
     const bool answered = process_request(stream, false, lastRequest, [&](httplib::Request& head) {
         makePlain(head);
         bodyLength = statedLength(head);

@@ -1,6 +1,7 @@
 #include "server/metered_stream.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <netdb.h>
 #include <sys/socket.h>
@@ -28,7 +29,9 @@ std::string peerOf(int socket) {
 
 MeteredStream::MeteredStream(int socket) : socket_(socket), peer_(peerOf(socket)) {}
 
-void MeteredStream::allow(std::size_t bytes) {
+void MeteredStream::allow(std::size_t bytes, std::string_view forbidden) {
+    forbidden_ = forbidden;
+    lastRead_.clear();
     allowance_ = bytes;
     bytesRead_ = 0;
 }
@@ -54,7 +57,7 @@ ssize_t MeteredStream::read(char* bytes, std::size_t size) {
     const std::size_t count = unread_.copy(bytes, std::min(size, allowance_ - bytesRead_));
     unread_.remove_prefix(count);
     bytesRead_ += count;
-    return static_cast<ssize_t>(count);
+    return meetsForbidden({bytes, count}) ? -1 : static_cast<ssize_t>(count);
 }
 
 ssize_t MeteredStream::write(const char* bytes, std::size_t size) {
@@ -69,6 +72,16 @@ bool MeteredStream::receive() {
 
     unread_ = {buffer_.data(), static_cast<std::size_t>(count)};
     return true;
+}
+
+bool MeteredStream::meetsForbidden(std::string_view bytes) {
+    if (forbidden_.empty()) return false;
+
+    for (const unsigned char byte : bytes) {
+        lastRead_ += static_cast<char>(std::tolower(byte));
+        if (lastRead_.ends_with(forbidden_)) return true;
+    }
+    return false;
 }
 
 }  // namespace mirakosu

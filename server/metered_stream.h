@@ -14,8 +14,8 @@ class MeteredStream : public httplib::Stream {
 public:
     explicit MeteredStream(int socket);
 
-    // Starts a new count. Reading past `bytes` fails.
-    void allow(std::size_t bytes);
+    // Starts a new count. Reading fails past `bytes`, or on meeting `forbidden` in either case.
+    void allow(std::size_t bytes, std::string_view forbidden = {});
     [[nodiscard]] std::size_t bytesRead() const { return bytesRead_; }
 
     // Sends what was written, in one piece.
@@ -34,6 +34,7 @@ public:
 
 private:
     bool receive();
+    bool meetsForbidden(std::string_view bytes);
 
     int socket_;
     std::string peer_;
@@ -42,6 +43,8 @@ private:
     std::string unsent_;
     std::size_t allowance_ = 0;
     std::size_t bytesRead_ = 0;
+    std::string_view forbidden_;  // in lower case
+    std::string lastRead_;
 };
 
 }  // namespace mirakosu

@@ -147,6 +147,7 @@ TEST_F(Server, HostileRequestsChangeNothing) {
         {"multipart",
          post(uploadPath, "--a--", "Content-Type: multipart/form-data; boundary=a\r\n"), 400},
         {"endless header", post(uploadPath, good, "Cookie: " + flood + "\r\n"), 400},
+        {"range", post(uploadPath, good, "RANGE: bytes=0-1\r\n"), 400},
         {"not HTTP", "\x16\x03\x01 hello\r\n\r\n", 400},
         {"oversized", post(uploadPath, good + flood), 413},
         {"oversized chunk", head(uploadPath, "Transfer-Encoding: chunked") + "100000\r\n" + flood,
