@@ -28,9 +28,13 @@ Storage::Reading RecordFile::read() {
 
 bool RecordFile::write(const Record& record) {
     const Copy current = inspect(file_);
-    if (current.damaged() && !setAside(file_)) return false;
-    if (current.record && !replace(backup_, *current.record)) return false;
-    return replace(file_, record) && syncFolder();
+    return (!current.present || retire(current)) && replace(file_, record) && syncFolder();
+}
+
+// A file that cannot be read just now may well be good, and is left alone.
+bool RecordFile::retire(const Copy& current) {
+    if (current.record) return replace(backup_, *current.record);
+    return current.readable && setAside(file_);
 }
 
 RecordFile::Copy RecordFile::inspect(const std::filesystem::path& file) {
@@ -42,7 +46,8 @@ RecordFile::Copy RecordFile::inspect(const std::filesystem::path& file) {
     ssize_t count = 0;
     while ((count = disk_->read(descriptor, buffer)) > 0) text.append(buffer.data(), count);
     disk_->close(descriptor);
-    return {true, count == 0 ? parseRecord(text) : std::nullopt};
+    if (count < 0) return {.present = true};
+    return {.present = true, .readable = true, .record = parseRecord(text)};
 }
 
 // Any step here may fail or be cut short: the next reading then comes to the same end.

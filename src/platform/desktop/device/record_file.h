@@ -23,11 +23,11 @@ public:
 private:
     struct Copy {
         bool present = false;
-        std::optional<Record> record;  // nothing if damaged or unreadable
-
-        [[nodiscard]] bool damaged() const { return present && !record; }
+        bool readable = false;
+        std::optional<Record> record;  // nothing if damaged
     };
 
+    bool retire(const Copy& current);
     Copy inspect(const std::filesystem::path& file);
     Reading recover(const Copy& current);
     bool setAside(const std::filesystem::path& file);

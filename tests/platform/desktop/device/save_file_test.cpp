@@ -1,0 +1,214 @@
+#include "platform/desktop/device/save_file.h"
+
+#include <cerrno>
+#include <csignal>
+#include <limits>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/desktop/device/record_text.h"
+#include "scratch_folder.h"
+
+namespace mirakosu::desktop {
+namespace {
+
+using testing::AnyOf;
+using Condition = Storage::Condition;
+
+const std::string save = "mirakosusave";
+
+Record generation(Int count) {
+    Record record;
+    for (int key = 1; key <= 100; ++key) record.emplace_back("c" + std::to_string(key), count);
+    return record;
+}
+
+enum class Mishap { FailsOnce, FailsForGood, Killed };
+
+// Goes wrong at its `fatalCall`th call. It writes in small pieces, so that files get cut short.
+class FaultyDisk : public Disk {
+public:
+    FaultyDisk(Mishap mishap, int fatalCall, std::string& calls)
+        : mishap_(mishap), fatalCall_(fatalCall), calls_(calls) {}
+
+    int open(const std::filesystem::path& file, int flags) override {
+        return fails('o') ? -1 : Disk::open(file, flags);
+    }
+    ssize_t read(int descriptor, std::span<char> buffer) override {
+        return fails('r') ? -1 : Disk::read(descriptor, buffer);
+    }
+    ssize_t write(int descriptor, std::string_view bytes) override {
+        return fails('w') ? -1 : Disk::write(descriptor, bytes.substr(0, 400));
+    }
+    int sync(int /*descriptor*/) override { return fails('S') ? -1 : 0; }
+    int close(int descriptor) override {
+        Disk::close(descriptor);
+        return fails('c') ? -1 : 0;
+    }
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return fails('R') ? -1 : Disk::rename(from, to);
+    }
+
+private:
+    bool fails(char call) {
+        calls_ += call;
+        const auto count = std::ssize(calls_);
+        if (count == fatalCall_ && mishap_ == Mishap::Killed) raise(SIGKILL);
+        errno = EIO;
+        return count == fatalCall_ || (count > fatalCall_ && mishap_ == Mishap::FailsForGood);
+    }
+
+    Mishap mishap_;
+    int fatalCall_;
+    std::string& calls_;
+};
+
+// A data folder that holds generation 2, with generation 1 as the previous copy.
+struct UsedFolder : ScratchFolder {
+    UsedFolder() {
+        put(save + ".bak", recordText(generation(1)));
+        put(save, recordText(generation(2)));
+    }
+
+    RecordFile faulty(Mishap mishap, int fatalCall) {
+        return RecordFile(path() / save, std::make_unique<FaultyDisk>(mishap, fatalCall, calls));
+    }
+
+    [[nodiscard]] Storage::Reading restart() const { return SaveFile(path()).read(); }
+
+    std::string calls;
+};
+
+constexpr int never = std::numeric_limits<int>::max();
+
+int callsOfAWrite() {
+    UsedFolder folder;
+    EXPECT_TRUE(folder.faulty(Mishap::FailsOnce, never).write(generation(3)));
+    return static_cast<int>(folder.calls.size());
+}
+
+// Runs `work` in a process of its own, and tells whether that was killed.
+bool diesDuring(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+TEST(SaveFile, StartsEmptyAndKeepsWhatIsWrittenAsReadableText) {
+    const ScratchFolder scratch;
+    const auto folder = scratch.path() / "not/yet/there";
+    const Record record{{"o45", -1}, {"o3", std::numeric_limits<Int>::max()}};
+    {
+        SaveFile file(folder);
+        EXPECT_EQ(file.read().condition, Condition::Sound);
+        EXPECT_TRUE(file.write(record));
+    }
+    EXPECT_EQ(SaveFile(folder).read().record, record);
+    EXPECT_THAT(scratch.contents("not/yet/there/" + save), testing::StartsWith("o45 -1\no3 "));
+}
+
+TEST(SaveFile, RefusesASecondGameAndAnUnusableFolder) {
+    const ScratchFolder folder;
+    const SaveFile first(folder.path());
+    EXPECT_THROW(SaveFile{folder.path()}, std::runtime_error);
+    EXPECT_THROW(SaveFile{folder.put("file", "")}, std::runtime_error);
+}
+
+TEST(SaveFile, SyncsEachCopyBeforeItsRenameAndTheFolderAfter) {
+    UsedFolder folder;
+    EXPECT_TRUE(folder.faulty(Mishap::FailsOnce, never).write(generation(3)));
+    EXPECT_THAT(folder.calls, testing::MatchesRegex("or+c(ow+ScR){2}oSc"));
+    EXPECT_EQ(parseRecord(folder.contents(save + ".bak")), generation(2));
+}
+
+TEST(SaveFile, AnyFailingCallLeavesTheOldRecordOrTheNewAndARetrySucceeds) {
+    for (const Mishap mishap : {Mishap::FailsOnce, Mishap::FailsForGood}) {
+        for (int call = 1, last = callsOfAWrite(); call <= last; ++call) {
+            UsedFolder folder;
+            const bool written = folder.faulty(mishap, call).write(generation(3));
+            SCOPED_TRACE(folder.calls + " at " + std::to_string(call));
+
+            EXPECT_THAT(folder.restart().record, AnyOf(generation(written ? 3 : 2), generation(3)));
+            if (std::string_view("orwSR").find(folder.calls[call - 1]) != std::string::npos) {
+                EXPECT_FALSE(written);
+            }
+            EXPECT_TRUE(SaveFile(folder.path()).write(generation(4)));
+            EXPECT_EQ(folder.restart().record, generation(4));
+        }
+    }
+}
+
+TEST(SaveFile, AKillAtAnyCallLeavesTheOldRecordOrTheNew) {
+    for (int call = 1, last = callsOfAWrite(); call <= last; ++call) {
+        UsedFolder folder;
+        ASSERT_TRUE(diesDuring(
+            [&] { std::ignore = folder.faulty(Mishap::Killed, call).write(generation(3)); }));
+
+        const Storage::Reading reading = folder.restart();
+        EXPECT_THAT(reading.record, AnyOf(generation(2), generation(3))) << call;
+        EXPECT_EQ(reading.condition, Condition::Sound) << call;
+    }
+}
+
+TEST(SaveFile, ADamagedFileIsSetAsideAndThePreviousCopyTakesItsPlace) {
+    const std::string whole = recordText(generation(2));
+    for (const std::string& damaged :
+         {std::string(), whole.substr(0, 50), whole.substr(0, whole.size() - 1), whole + "o3 9\n",
+          "c1 9" + whole.substr(4), std::string(whole.size(), '\0')}) {
+        const UsedFolder folder;
+        folder.put(save + ".damaged-1", "an earlier one");
+        folder.put(save, damaged);
+
+        const Storage::Reading reading = folder.restart();
+        EXPECT_EQ(reading.condition, Condition::Recovered);
+        EXPECT_EQ(reading.record, generation(1));
+        EXPECT_EQ(folder.contents(save + ".damaged-1"), "an earlier one");
+        EXPECT_EQ(folder.contents(save + ".damaged-2"), damaged);
+        EXPECT_EQ(folder.restart().condition, Condition::Sound);
+        EXPECT_EQ(folder.restart().record, generation(1));
+    }
+}
+
+TEST(SaveFile, ARecoveryThatIsCutShortIsMadeAgain) {
+    for (int call = 1;; ++call) {
+        UsedFolder folder;
+        folder.put(save, "damaged");
+        if (!diesDuring([&] { folder.faulty(Mishap::Killed, call).read(); })) break;
+
+        EXPECT_EQ(folder.restart().record, generation(1)) << call;
+        EXPECT_EQ(folder.contents(save + ".damaged-1"), "damaged") << call;
+    }
+}
+
+TEST(SaveFile, DamageDuringPlayNeverBecomesThePreviousCopy) {
+    const UsedFolder folder;
+    SaveFile file(folder.path());
+    file.read();
+    folder.put(save, "damaged");
+
+    EXPECT_TRUE(file.write(generation(3)));
+    EXPECT_EQ(parseRecord(folder.contents(save + ".bak")), generation(1));
+    EXPECT_EQ(folder.contents(save + ".damaged-1"), "damaged");
+}
+
+TEST(SaveFile, ALossIsReportedUntilThereIsANewRecord) {
+    const UsedFolder folder;
+    folder.put(save, "damaged");
+    folder.put(save + ".bak", "this too");
+
+    EXPECT_EQ(folder.restart().condition, Condition::Lost);
+    EXPECT_EQ(folder.restart().condition, Condition::Lost);
+    EXPECT_EQ(folder.contents(save + ".damaged-2"), "this too");
+    EXPECT_TRUE(SaveFile(folder.path()).write(generation(1)));
+    EXPECT_EQ(folder.restart().condition, Condition::Sound);
+}
+
+}  // namespace
+}  // namespace mirakosu::desktop
