@@ -1,0 +1,108 @@
+#include "platform/desktop/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+namespace mirakosu::desktop {
+namespace {
+
+constexpr Uint32 canvasFormat = SDL_PIXELFORMAT_XRGB8888;
+
+bool hasGraphicsCard() {
+    return access("/dev/dri/renderD128", R_OK | W_OK) == 0;
+}
+
+// Without a card, "acceleration" is OpenGL done by the processor, at many times the cost of
+// handing over plain pixels. Only X11 offers the choice.
+bool wantsAcceleration() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || hasGraphicsCard();
+}
+
+// One pixel for each unit of the scene; less on a small display, a multiple on a very dense one.
+double openingScale() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return 1;
+    const double fit = std::min(display.w / scene::wholeScene.w, display.h / scene::wholeScene.h);
+    return fit < 1 ? fit : std::max(1.0, std::floor(fit * 0.75));
+}
+
+SDL_Window* openWindow(bool fullscreen) {
+    const double scale = openingScale();
+    const int width = static_cast<int>(scene::wholeScene.w * scale);
+    const int height = static_cast<int>(scene::wholeScene.h * scale);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+    SDL_Window* window = SDL_CreateWindow("Mirakosu", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) throw sdlError("cannot open a window");
+    return window;
+}
+
+}  // namespace
+
+Window::Display::Display() {
+    // Left to itself, SDL falls back on drivers that show nothing. The environment holds over this.
+    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("there is no display to play on");
+
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, wantsAcceleration() ? "1" : "0");
+    SDL_StopTextInput();
+}
+
+Window::Display::~Display() {
+    SDL_Quit();
+}
+
+Window::Window(const std::filesystem::path& assets, bool fullscreen)
+    : renderer_(assets, Renderer::Loading::Background), window_(openWindow(fullscreen)) {}
+
+void Window::setIcon(const std::filesystem::path& picture) {
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(picture.c_str()));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void Window::draw(std::span<const scene::Clip* const> roots) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    if (screen == nullptr) throw sdlError("cannot draw in the window");
+    if (std::exchange(invalid_, false)) renderer_.invalidate();
+
+    SDL_Surface& surface = canvasFor(*screen);
+    const Canvas canvas{static_cast<Uint32*>(surface.pixels), surface.w, surface.h, surface.pitch};
+    std::vector<SDL_Rect> changed;
+    for (const PixelRect& rect : renderer_.draw(roots, canvas)) {
+        SDL_Rect& area = changed.emplace_back(SDL_Rect{rect.x, rect.y, rect.w, rect.h});
+        if (&surface != screen) SDL_LowerBlit(&surface, &area, screen, &area);
+    }
+    if (changed.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+}
+
+// The pointer moves in the window's own units, however many pixels each of them has.
+scene::Point Window::pointAt(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return toScene(width, height, {x + 0.5, y + 0.5});
+}
+
+SDL_Surface& Window::canvasFor(SDL_Surface& screen) {
+    if (screen.format->format == canvasFormat) return screen;
+
+    if (!converted_ || converted_->w != screen.w || converted_->h != screen.h) {
+        converted_.reset(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, canvasFormat));
+        if (!converted_) throw sdlError("cannot draw in the window");
+    }
+    return *converted_;
+}
+
+}  // namespace mirakosu::desktop
