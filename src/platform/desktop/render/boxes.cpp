@@ -21,7 +21,7 @@ Raster rasterise(const scene::Box& box, Size size) {
         box.edgeWidth > 0 ? std::max(1.0, std::round(box.edgeWidth * scale)) : 0;
     const scene::Rect inner = outer.inset(edgeWidth);
 
-    Raster raster(size, PixelRect::nearest(outer));
+    Raster raster(size);
     const Shading fill(box.fill, raster.bounds, outer);
     const Shading edge(box.edge, raster.bounds, outer);
     const auto blend = [&](int x, int y) {
@@ -31,13 +31,14 @@ Raster rasterise(const scene::Box& box, Size size) {
                dimmed(over(edge.at(x, y), fill.at(x, y)), inBox - inFill);
     };
 
-    const auto [left, top, width, height] = raster.bounds;
+    const int width = raster.bounds.w;
+    const int height = raster.bounds.h;
     const int corner = static_cast<int>(std::ceil(std::max(radius, edgeWidth)));
-    for (int y = top; y < height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const int depth = std::min(y, height - 1 - y);
         const int margin = depth < corner ? corner : static_cast<int>(edgeWidth);
         Pixel* row = raster.row(y);
-        for (int x = left; x < width; ++x) {
+        for (int x = 0; x < width; ++x) {
             if (x < margin || x >= width - margin) {
                 row[x] = blend(x, y);
             } else {

@@ -1,49 +1,55 @@
 #include "platform/desktop/render/compositor.h"
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
+
+#include "platform/desktop/render/image.h"
 
 namespace mirakosu::desktop {
 namespace {
 
 constexpr Pixel barColour = pixelOf(scene::Colour::rgb(0x1c1038));
 
-struct Release {
-    void operator()(pixman_image_t* image) const { pixman_image_unref(image); }
-};
-using Image = std::unique_ptr<pixman_image_t, Release>;
+// Turning costs far more for each pixel than stretching does. A large sprite that is stretched
+// anyway has no fine detail to lose, so it is turned at half size and then doubled.
+constexpr int largeSprite = 400 * 400;
+constexpr double softStretch = 1.2;
+constexpr int coarseness = 2;
 
-Image solid(Pixel pixel) {
-    const auto channel = [pixel](int shift) {
-        return static_cast<std::uint16_t>((pixel >> shift & full) * 0x101);
-    };
-    const pixman_color_t colour{channel(16), channel(8), channel(0), channel(24)};
-    return Image(pixman_image_create_solid_fill(&colour));
+bool isTurnedAndSoft(const Sprite& sprite) {
+    const Size stretch = scaleOf(sprite.toCanvas);
+    return sprite.toCanvas.b != 0 && sprite.bounds.w * sprite.bounds.h >= largeSprite &&
+           std::min(stretch.w, stretch.h) >= softStretch;
 }
 
-// The sprite's pixels, counted from the corner of its bounds.
-Image sourceOf(const Sprite& sprite) {
-    if (!sprite.raster) return solid(sprite.colour);
+// The sprite's pixels, counted from the corner of its bounds. They are right within `needed`.
+Image sourceOf(const Sprite& sprite, const Region& needed) {
+    if (!sprite.raster) return solidImage(sprite.colour);
 
-    const Raster& raster = *sprite.raster;
-    Image image(pixman_image_create_bits(PIXMAN_a8r8g8b8, raster.bounds.w, raster.bounds.h,
-                                         const_cast<Pixel*>(raster.pixels.data()),
-                                         raster.bounds.w * static_cast<int>(sizeof(Pixel))));
-    const scene::Rect bounds = sprite.bounds.exact();
-    const scene::Point corner = sprite.toCanvas.undo({bounds.x, bounds.y});
-    const scene::Point right = sprite.toCanvas.undo({bounds.x + 1, bounds.y});
-    const scene::Point below = sprite.toCanvas.undo({bounds.x, bounds.y + 1});
-    const auto fixed = [](double value) {
-        return static_cast<pixman_fixed_t>(std::lround(value * pixman_fixed_1));
+    const auto shift = [](int x, int y) { return scene::Transform{.tx = 1.0 * x, .ty = 1.0 * y}; };
+    const scene::Transform placement = shift(-sprite.bounds.x, -sprite.bounds.y) * sprite.toCanvas *
+                                       shift(sprite.raster->bounds.x, sprite.raster->bounds.y);
+    Image image = imageOf(*sprite.raster);
+    if (!isTurnedAndSoft(sprite)) {
+        place(image, placement);
+        return image;
+    }
+
+    // The coarse copy has a margin of one pixel, so that its edges do not fade as it is doubled.
+    const scene::Transform toCoarse{1.0 / coarseness, 0, 0, 1.0 / coarseness, 1, 1};
+    const auto coarsePart = [&](const PixelRect& rect) {
+        const scene::Rect part = rect.moved(-sprite.bounds.x, -sprite.bounds.y).exact();
+        return PixelRect::covering(toCoarse.apply(part).inset(-1));
     };
-    const pixman_transform_t toRaster{{
-        {fixed(right.x - corner.x), fixed(below.x - corner.x), fixed(corner.x - raster.bounds.x)},
-        {fixed(right.y - corner.y), fixed(below.y - corner.y), fixed(corner.y - raster.bounds.y)},
-        {0, 0, pixman_fixed_1},
-    }};
-    pixman_image_set_transform(image.get(), &toRaster);
-    pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    return image;
+    const PixelRect whole = coarsePart(sprite.bounds);
+    Image coarse(pixman_image_create_bits(PIXMAN_a8r8g8b8, whole.w, whole.h, nullptr, 0));
+    place(image, toCoarse * placement);
+    for (const PixelRect& rect : needed.rects()) {
+        const PixelRect part = coarsePart(rect);
+        lay(PIXMAN_OP_SRC, image, part, nullptr, coarse, part.x, part.y);
+    }
+    place(coarse, {coarseness, 0, 0, coarseness, -coarseness, -coarseness});
+    return coarse;
 }
 
 // Where the sprite's windows are round.
@@ -86,28 +92,28 @@ PixelRect opaquePart(const Sprite& sprite) {
         .intersected(sprite.bounds);
 }
 
-void paintSprite(const Sprite& sprite, Region& region, pixman_image_t* target) {
-    Image source = sourceOf(sprite);
-    const auto lay = [&](pixman_op_t operation, const Image& mask, const PixelRect& rect) {
-        pixman_image_composite32(operation, source.get(), mask.get(), target,
-                                 rect.x - sprite.bounds.x, rect.y - sprite.bounds.y, 0, 0, rect.x,
-                                 rect.y, rect.w, rect.h);
+void paintSprite(const Sprite& sprite, Region& region, const Image& target) {
+    Image source = sourceOf(sprite, region);
+    const auto put = [&](pixman_op_t operation, const Image& mask, const PixelRect& rect) {
+        const PixelRect from = rect.moved(-sprite.bounds.x, -sprite.bounds.y);
+        lay(operation, source, from, mask, target, rect.x, rect.y);
     };
 
     const Region corners = cornersOf(sprite) & region;
     for (const PixelRect& rect : corners.rects()) {
-        lay(PIXMAN_OP_OVER, cornerMask(sprite, rect), rect);
+        put(PIXMAN_OP_OVER, cornerMask(sprite, rect), rect);
     }
     region -= corners;
 
     const Region opaque = Region(opaquePart(sprite)) & region;
-    for (const PixelRect& rect : opaque.rects()) lay(PIXMAN_OP_SRC, nullptr, rect);
+    for (const PixelRect& rect : opaque.rects()) put(PIXMAN_OP_SRC, nullptr, rect);
     region -= opaque;
 
     // A flat colour is faded beforehand, since there is no fast way to fade it as it is laid.
-    if (!sprite.raster) source = solid(dimmed(sprite.colour, sprite.alpha));
-    const Image fade = sprite.raster && sprite.alpha < full ? solid(sprite.alpha << 24) : nullptr;
-    for (const PixelRect& rect : region.rects()) lay(PIXMAN_OP_OVER, fade, rect);
+    if (!sprite.raster) source = solidImage(dimmed(sprite.colour, sprite.alpha));
+    const Image fade =
+        sprite.raster && sprite.alpha < full ? solidImage(sprite.alpha << 24) : nullptr;
+    for (const PixelRect& rect : region.rects()) put(PIXMAN_OP_OVER, fade, rect);
 }
 
 }  // namespace
@@ -128,9 +134,9 @@ void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& 
 
     const Image target(pixman_image_create_bits(PIXMAN_x8r8g8b8, canvas.width, canvas.height,
                                                 canvas.pixels, canvas.pitch));
-    paintSprite({.colour = barColour}, uncovered, target.get());
+    paintSprite({.colour = barColour}, uncovered, target);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        paintSprite(*layer->first, layer->second, target.get());
+        paintSprite(*layer->first, layer->second, target);
     }
 }
 

@@ -2,42 +2,27 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include <webp/decode.h>
 
+#include "platform/desktop/render/image.h"
+#include "platform/desktop/render/mapped_file.h"
+
 namespace mirakosu::desktop {
 namespace {
 
-std::vector<std::uint8_t> readFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto length = std::filesystem::file_size(file, error);
-    if (error) throw std::runtime_error("missing picture " + file.string());
-    std::vector<std::uint8_t> bytes(length);
-    std::ifstream(file, std::ios::binary)
-        .read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length));
-    return bytes;
-}
+// The decoder scales colour apart from alpha, which darkens pale edges. Pictures up to this many
+// pixels are decoded whole and shrunk afterwards. Larger ones cannot afford it, and their edges are
+// inked or soft.
+constexpr double mostDecodedWhole = 400 * 400;
 
-}  // namespace
-
-Raster decodePicture(const std::filesystem::path& file, Size size) {
-    const auto check = [&](VP8StatusCode status) {
-        if (status != VP8_STATUS_OK) throw std::runtime_error("damaged picture " + file.string());
-    };
-    const std::vector<std::uint8_t> bytes = readFile(file);
+std::optional<Raster> decode(const MappedFile& bytes, Size size, Size own) {
+    Raster raster(size);
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
-    check(WebPGetFeatures(bytes.data(), bytes.size(), &config.input));
-
-    const bool opaque = config.input.has_alpha == 0;
-    if (!opaque) {
-        size = {std::min<double>(size.w, config.input.width),
-                std::min<double>(size.h, config.input.height)};
-    }
-    Raster raster(size, PixelRect::nearest({0, 0, size.w, size.h}));
-    config.options.use_scaling = 1;
+    config.options.use_scaling = size == own ? 0 : 1;
     config.options.scaled_width = raster.bounds.w;
     config.options.scaled_height = raster.bounds.h;
     config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
@@ -45,11 +30,28 @@ Raster decodePicture(const std::filesystem::path& file, Size size) {
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(raster.pixels.data()),
                             raster.bounds.w * static_cast<int>(sizeof(Pixel)),
                             raster.pixels.size() * sizeof(Pixel)};
-    check(WebPDecode(bytes.data(), bytes.size(), &config));
-
-    if (!opaque) return raster.trimmed();
-    raster.opaque = raster.bounds;
+    if (WebPDecode(bytes.data(), bytes.size(), &config) != VP8_STATUS_OK) return {};
     return raster;
+}
+
+}  // namespace
+
+Raster decodePicture(const std::filesystem::path& file, Size size) {
+    const auto damaged = [&] { return std::runtime_error("damaged picture " + file.string()); };
+    const MappedFile bytes(file);
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) throw damaged();
+
+    const Size own{1.0 * features.width, 1.0 * features.height};
+    const bool opaque = features.has_alpha == 0;
+    if (!opaque) size = {std::min(size.w, own.w), std::min(size.h, own.h)};
+    const bool whole = !opaque && own.w * own.h <= mostDecodedWhole;
+    std::optional<Raster> raster = decode(bytes, whole ? own : size, own);
+    if (!raster) throw damaged();
+
+    if (!opaque) return raster->frame == size ? raster->trimmed() : shrunk(*raster, size).trimmed();
+    raster->opaque = raster->bounds;
+    return std::move(*raster);
 }
 
 }  // namespace mirakosu::desktop

@@ -6,8 +6,9 @@
 
 namespace mirakosu::desktop {
 
-// Decodes a WebP file to a size in whole pixels, or to its own size if that is less and the
-// picture is not a backdrop. Throws std::runtime_error if the file is missing or damaged.
+// Decodes a WebP file to a size in whole pixels. Only an opaque picture is made larger than it is,
+// which spares stretching a backdrop in every frame. Throws std::runtime_error if the file is
+// missing or damaged.
 Raster decodePicture(const std::filesystem::path& file, Size size);
 
 }  // namespace mirakosu::desktop

@@ -22,27 +22,10 @@ Raster::Raster(Size area, const PixelRect& extent)
     : frame(area), bounds(extent), pixels(static_cast<std::size_t>(extent.w) * extent.h) {}
 
 Raster Raster::trimmed() const {
-    int left = bounds.w;
-    int right = 0;
-    int top = bounds.h;
-    int bottom = 0;
-    for (int y = 0; y < bounds.h; ++y) {
-        int first = 0;
-        int end = bounds.w;
-        while (first < end && alphaOf(row(y)[first]) == 0) ++first;
-        while (first < end && alphaOf(row(y)[end - 1]) == 0) --end;
-        if (first == end) continue;
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (bottom == 0) return {frame, {}};
-
-    Raster inner(frame, {bounds.x + left, bounds.y + top, right - left, bottom - top});
-    for (int y = top; y < bottom; ++y) {
-        std::copy(row(y) + left, row(y) + right, inner.row(y - top));
-    }
+    const PixelRect part =
+        inkedPart(bounds.w, bounds.h, [this](int x, int y) { return alphaOf(row(y)[x]) != 0; });
+    Raster inner(frame, part.moved(bounds.x, bounds.y));
+    for (int y = 0; y < part.h; ++y) std::copy_n(row(part.y + y) + part.x, part.w, inner.row(y));
     return inner;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -64,7 +65,8 @@ struct Raster {
     std::vector<Pixel> pixels;
 
     Raster() = default;
-    // Transparent.
+    // Transparent, all over its frame or over `extent`.
+    explicit Raster(Size area) : Raster(area, PixelRect::nearest({0, 0, area.w, area.h})) {}
     Raster(Size area, const PixelRect& extent);
 
     [[nodiscard]] Pixel* row(int y) { return pixels.data() + std::ptrdiff_t{y} * bounds.w; }
@@ -78,6 +80,27 @@ struct Raster {
     // Lays a colour over it and keeps its shape.
     void tint(scene::Colour paint);
 };
+
+// The smallest rectangle around the pixels for which `isInked(x, y)` holds.
+template <typename Test>
+PixelRect inkedPart(int width, int height, Test isInked) {
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        int first = 0;
+        int end = width;
+        while (first < end && !isInked(first, y)) ++first;
+        if (first == end) continue;
+        while (!isInked(end - 1, y)) --end;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return bottom == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
 
 // How much of a pixel a rounded rectangle covers, from 0 to `full`.
 unsigned coverage(const scene::Rect& rect, double radius, int x, int y);

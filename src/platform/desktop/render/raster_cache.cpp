@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <tuple>
 
 #include "platform/desktop/render/boxes.h"
 #include "platform/desktop/render/pictures.h"
@@ -83,11 +83,11 @@ bool RasterCache::awaitAll() {
     return collect([](const Entry&, const Sizes&) { return true; });
 }
 
-bool RasterCache::awaitNew(std::chrono::milliseconds patience) {
+bool RasterCache::awaitNew(std::chrono::steady_clock::time_point deadline) {
     const auto now = std::chrono::steady_clock::now();
     return collect([&](const Entry& entry, const Sizes& sizes) {
         const bool isNew = entry.made == frame_ && sizes.size() == 1;
-        return entry.decoding.wait_until(isNew ? now + patience : now) == std::future_status::ready;
+        return entry.decoding.wait_until(isNew ? deadline : now) == std::future_status::ready;
     });
 }
 
@@ -95,9 +95,8 @@ SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing
     auto& [key, sizes] = *looks_.try_emplace(keyOf(look)).first;
     const auto isServing = [&](const Entry& entry) { return serves(entry.size, size, sizing); };
     if (std::ranges::none_of(sizes, isServing)) {
-        const double spare = sizing == Sizing::Changing ? headroom : 1;
-        const Size roomy{std::ceil(size.w * spare), std::ceil(size.h * spare)};
-        make(key, spare == 1 ? size : roomy, sizes);
+        const Size roomy{std::ceil(size.w * headroom), std::ceil(size.h * headroom)};
+        make(key, sizing == Sizing::Changing ? roomy : size, sizes);
     }
 
     Entry& best = *std::ranges::min_element(sizes, {}, [&](const Entry& entry) {

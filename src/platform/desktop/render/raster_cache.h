@@ -31,7 +31,7 @@ public:
     // Wait for every picture, or a while for those that this frame was the first to ask for. They
     // return whether any arrived.
     bool awaitAll();
-    bool awaitNew(std::chrono::milliseconds patience);
+    bool awaitNew(std::chrono::steady_clock::time_point deadline);
 
 private:
     // A raster that is made from another.

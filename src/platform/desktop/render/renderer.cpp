@@ -8,8 +8,8 @@
 namespace mirakosu::desktop {
 namespace {
 
-// How long a frame is held back for pictures that it is the first to show.
-constexpr std::chrono::milliseconds patience{20};
+// How long a frame may take while it waits for pictures that it is the first to show.
+constexpr std::chrono::milliseconds patience{25};
 
 // The rasters that are kept for later take no more memory than this many views of the scene.
 constexpr std::size_t viewsCached = 5;
@@ -32,6 +32,7 @@ Renderer::~Renderer() = default;
 std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
                                       const Canvas& canvas) {
     auto& [loading, rasters, list, shown, lastCanvas] = *parts_;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     const PixelRect view = viewport(canvas.width, canvas.height);
 
     if (loading == Loading::Blocking) list.forgetMotion();
@@ -39,18 +40,17 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
 
     rasters.beginFrame();
     std::vector<Sprite> sprites = spritesOf(items, view, rasters);
-    if (loading == Loading::Blocking ? rasters.awaitAll() : rasters.awaitNew(patience)) {
+    if (loading == Loading::Blocking ? rasters.awaitAll() : rasters.awaitNew(deadline)) {
         sprites = spritesOf(items, view, rasters);
     }
 
-    const Region damage = canvas == lastCanvas ? difference(shown, sprites)
-                                               : Region({0, 0, canvas.width, canvas.height});
-    const Region repainted = damage & Region({0, 0, canvas.width, canvas.height});
-    paint(sprites, repainted, canvas);
+    const Region whole({0, 0, canvas.width, canvas.height});
+    const Region damage = canvas == lastCanvas ? difference(shown, sprites) & whole : whole;
+    paint(sprites, damage, canvas);
     shown = std::move(sprites);
     lastCanvas = canvas;
     rasters.endFrame(viewsCached * sizeof(Pixel) * view.w * view.h);
-    return repainted.rects();
+    return damage.rects();
 }
 
 void Renderer::invalidate() {

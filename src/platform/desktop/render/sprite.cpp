@@ -24,6 +24,14 @@ std::optional<Pixel> flatColour(const scene::Look& look) {
     return box->fill.from == box->fill.to ? std::optional(pixelOf(box->fill.from)) : std::nullopt;
 }
 
+// A bar is a box that is scaled along its length. Stretching a raster would distort its ends, and a
+// new one costs little.
+Sizing sizingOf(const Item& item) {
+    const bool isBar = std::holds_alternative<scene::Box>(item.clip->look) &&
+                       item.clip->scaleX != item.clip->scaleY;
+    return isBar ? Sizing::Still : item.sizing;
+}
+
 // The size at which to draw a look. A text may take any, which keeps its letters true to scale.
 Size sizeOf(const scene::Look& look, const scene::Transform& toCanvas) {
     const scene::Rect area = scene::areaOf(look);
@@ -55,16 +63,17 @@ scene::Transform stretching(Size frame, const scene::Rect& area) {
 void dress(Sprite& sprite, const Item& item, const PixelRect& view, RasterCache& rasters) {
     const scene::Look& look = item.clip->look;
     const bool upright = isUpright(item.toCanvas);
+    const Sizing sizing = sizingOf(item);
     scene::Rect place = item.toCanvas.apply(scene::areaOf(look));
     Size size = sizeOf(look, item.toCanvas);
-    if (upright && item.sizing == Sizing::Still) {
+    if (upright && sizing == Sizing::Still) {
         place = snapped(look, place, size);
         size = {place.w, place.h};
     }
     if (!(size.w >= 1 && size.h >= 1)) return;
 
     const bool mirrored = upright && item.toCanvas.a < 0;
-    sprite.raster = rasters.find(look, limited(size, view), item.sizing, mirrored);
+    sprite.raster = rasters.find(look, limited(size, view), sizing, mirrored);
     if (!sprite.raster || sprite.raster->bounds.empty()) return;
 
     const Size frame = sprite.raster->frame;

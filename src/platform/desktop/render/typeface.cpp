@@ -24,6 +24,19 @@ int widthOf(TTF_Font* font, const std::string& letters) {
     return width;
 }
 
+// The ink on a surface of 256 shades, without its margins.
+Stencil inkOn(const SDL_Surface& surface) {
+    const auto row = [&](int y) {
+        return static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    };
+    Stencil stencil{inkedPart(surface.w, surface.h, [&](int x, int y) { return row(y)[x] != 0; })};
+    const PixelRect& part = stencil.bounds;
+    for (int y = part.y; y < part.bottom(); ++y) {
+        stencil.ink.insert(stencil.ink.end(), row(y) + part.x, row(y) + part.right());
+    }
+    return stencil;
+}
+
 // Fills the hollow of an outline with its letter.
 void fillIn(Stencil& outline, const Stencil& letter) {
     const PixelRect shared = outline.bounds.intersected(letter.bounds);
@@ -40,22 +53,19 @@ void fillIn(Stencil& outline, const Stencil& letter) {
 
 }  // namespace
 
-Typeface::Typeface(const std::filesystem::path& file) : ruler_(open(file)), pen_(open(file)) {
-    int top = 0;
-    TTF_GlyphMetrics32(ruler_.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
-    capHeight_ = 1.0 * top / rulerEm;
-}
-
 // The library counts its users, and each open font is one.
-Typeface::Font Typeface::open(const std::filesystem::path& file) {
+Typeface::Typeface(const std::filesystem::path& file) : file_(file), em_(rulerEm) {
     TTF_Init();
-    Font font(TTF_OpenFont(file.c_str(), rulerEm));
-    if (!font) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
+    font_.reset(TTF_OpenFontRW(bytes, SDL_TRUE, em_));
+    if (!font_) {
         TTF_Quit();
-        throw std::runtime_error("missing font " + file.string());
+        throw std::runtime_error("damaged font " + file.string());
     }
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    return font;
+    TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
+    int top = 0;
+    TTF_GlyphMetrics32(font_.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
+    capHeight_ = 1.0 * top / rulerEm;
 }
 
 void Typeface::Close::operator()(TTF_Font* font) const {
@@ -63,11 +73,18 @@ void Typeface::Close::operator()(TTF_Font* font) const {
     TTF_Quit();
 }
 
+TTF_Font* Typeface::pen(int em, int outline) {
+    if (em != em_) TTF_SetFontSize(font_.get(), em);
+    if (outline != TTF_GetFontOutline(font_.get())) TTF_SetFontOutline(font_.get(), outline);
+    em_ = em;
+    return font_.get();
+}
+
 double Typeface::advance(std::string_view letter, std::string_view next) {
     const auto [known, isNew] = advances_.try_emplace(std::string(letter).append(next));
     if (isNew) {
-        const int width =
-            widthOf(ruler_.get(), padded(known->first)) - widthOf(ruler_.get(), padded(next));
+        TTF_Font* ruler = pen(rulerEm, 0);
+        const int width = widthOf(ruler, padded(known->first)) - widthOf(ruler, padded(next));
         known->second = 1.0 * width / rulerEm;
     }
     return known->second;
@@ -89,24 +106,14 @@ const Stencil& Typeface::stencil(std::string_view letter, int em, bool outlined)
 }
 
 Stencil Typeface::draw(std::string_view letter, int em, int outline) {
-    TTF_Font* font = pen_.get();
-    TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, em);
-    const int start = widthOf(font, " ") + outline;
-    const int baseline = TTF_FontAscent(font) + outline;
-    TTF_SetFontOutline(font, outline);
+    const int start = widthOf(pen(em, 0), " ") + outline;
+    const int baseline = TTF_FontAscent(pen(em, 0)) + outline;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderUTF8_Blended(font, padded(letter).c_str(), {255, 255, 255, 255}),
+        TTF_RenderUTF8_Shaded(pen(em, outline), padded(letter).c_str(), {255, 255, 255, 255}, {}),
         SDL_FreeSurface);
     if (!surface) return {};
-
-    Raster line({}, {-start, -baseline, surface->w, surface->h});
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
-                      surface->pitch, SDL_PIXELFORMAT_ARGB8888, line.pixels.data(),
-                      surface->w * static_cast<int>(sizeof(Pixel)));
-    const Raster shape = line.trimmed();
-    Stencil stencil{shape.bounds, std::vector<std::uint8_t>(shape.pixels.size())};
-    std::ranges::transform(shape.pixels, stencil.ink.begin(), alphaOf);
+    Stencil stencil = inkOn(*surface);
+    stencil.bounds = stencil.bounds.moved(-start, -baseline);
     return stencil;
 }
 

@@ -12,6 +12,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/desktop/render/canvas.h"
+#include "platform/desktop/render/mapped_file.h"
 
 namespace mirakosu::desktop {
 
@@ -40,13 +41,14 @@ private:
     struct Close {
         void operator()(TTF_Font* font) const;
     };
-    using Font = std::unique_ptr<TTF_Font, Close>;
 
-    static Font open(const std::filesystem::path& file);
+    // The font, set to that size and outline.
+    TTF_Font* pen(int em, int outline);
     Stencil draw(std::string_view letter, int em, int outline);
 
-    Font ruler_;
-    Font pen_;
+    MappedFile file_;
+    std::unique_ptr<TTF_Font, Close> font_;
+    int em_ = 0;
     double capHeight_ = 0;
     std::map<std::string, double> advances_;
     std::map<std::tuple<std::string, int, bool>, Stencil> stencils_;

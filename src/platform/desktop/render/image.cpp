@@ -1,0 +1,68 @@
+#include "platform/desktop/render/image.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace mirakosu::desktop {
+namespace {
+
+pixman_fixed_t fixed(double value) {
+    return static_cast<pixman_fixed_t>(std::lround(value * pixman_fixed_1));
+}
+
+}  // namespace
+
+Image solidImage(Pixel pixel) {
+    const auto channel = [pixel](int shift) {
+        return static_cast<std::uint16_t>((pixel >> shift & full) * 0x101);
+    };
+    const pixman_color_t colour{channel(16), channel(8), channel(0), channel(24)};
+    return Image(pixman_image_create_solid_fill(&colour));
+}
+
+Image imageOf(const Raster& raster) {
+    return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, raster.bounds.w, raster.bounds.h,
+                                          const_cast<Pixel*>(raster.pixels.data()),
+                                          raster.bounds.w * static_cast<int>(sizeof(Pixel))));
+}
+
+void place(const Image& image, const scene::Transform& placement) {
+    const scene::Point corner = placement.undo({0, 0});
+    const scene::Point right = placement.undo({1, 0});
+    const scene::Point below = placement.undo({0, 1});
+    const pixman_transform_t inverse{{
+        {fixed(right.x - corner.x), fixed(below.x - corner.x), fixed(corner.x)},
+        {fixed(right.y - corner.y), fixed(below.y - corner.y), fixed(corner.y)},
+        {0, 0, pixman_fixed_1},
+    }};
+    pixman_image_set_transform(image.get(), &inverse);
+    pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+}
+
+void lay(pixman_op_t operation, const Image& source, const PixelRect& from, const Image& mask,
+         const Image& target, int x, int y) {
+    pixman_image_composite32(operation, source.get(), mask.get(), target.get(), from.x, from.y, 0,
+                             0, x, y, from.w, from.h);
+}
+
+Raster shrunk(const Raster& raster, Size size) {
+    constexpr int phaseBits = 3;
+    const Size step{raster.frame.w / size.w, raster.frame.h / size.h};
+    int count = 0;
+    const std::unique_ptr<pixman_fixed_t, decltype(&std::free)> weights(
+        pixman_filter_create_separable_convolution(
+            &count, fixed(step.w), fixed(step.h), PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX,
+            PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, phaseBits, phaseBits),
+        std::free);
+    const Image source = imageOf(raster);
+    place(source, {.a = 1 / step.w, .d = 1 / step.h});
+    pixman_image_set_filter(source.get(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, weights.get(),
+                            count);
+    pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_PAD);
+
+    Raster small(size);
+    lay(PIXMAN_OP_SRC, source, small.bounds, nullptr, imageOf(small), 0, 0);
+    return small;
+}
+
+}  // namespace mirakosu::desktop
