@@ -1,0 +1,17 @@
+#include "app/app.h"
+
+#include "catalogue/catalogue.h"
+#include "shell/shell.h"
+
+namespace mirakosu {
+
+std::unique_ptr<Game> startGame(const Platform& platform, const Settings& settings,
+                                std::uint64_t seed) {
+    auto game = std::make_unique<Game>(platform, settings, seed);
+    shell::install(*game);
+    catalogue::install(*game);
+    game->goTo(Screen::Boot);
+    return game;
+}
+
+}  // namespace mirakosu

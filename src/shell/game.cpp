@@ -1,0 +1,67 @@
+#include "shell/game.h"
+
+#include "shell/lifecycle.h"
+#include "shell/saving.h"
+
+namespace mirakosu {
+
+Game::Game(const Platform& device, Settings deployment, std::uint64_t seed)
+    : platform(device),
+      settings(std::move(deployment)),
+      random(seed),
+      sounds(platform.audio, state),
+      scores(platform.games, settings.gamesServiceIds),
+      record(platform.storage),
+      stage(scene.root) {}
+
+void Game::goTo(Screen screen) {
+    const ScreenRow& row = rowOf(screen);
+    shown_ = screen;
+    ++visit_;
+    state.mapx = row.id.value_or(state.mapx);
+    if (row.has(ResetsReturn)) state.backx = ReturnTarget::Home;
+    stage.prepareFor(row);
+    if (state.app == Flag::On) platform.ads.hideBanner();
+    if (const Entry entry = entries_[screen]) entry(*this);
+}
+
+void Game::returnTo(ReturnTarget target) {
+    state.musicplay = Music::Restart;
+    state.backx = target;
+    goTo(Screen::Home);
+}
+
+void Game::everyTick(std::string_view id, std::function<void()> function) {
+    scene.loops.define(id, [this, visit = visit_, mapx = state.mapx, act = std::move(function)] {
+        if (visit_ == visit && state.mapx == mapx) act();
+    });
+    scene.loops.add(id);
+}
+
+scene::Action Game::clicking(scene::Action action) {
+    return [this, act = std::move(action)] {
+        sounds.click();
+        act();
+    };
+}
+
+void Game::tick() {
+    if (inFront_) scene.tick();
+}
+
+void Game::deactivate() {
+    inFront_ = false;
+    scene.cancelTouch();
+    handleDeactivate(*this);
+}
+
+void Game::activate() {
+    handleActivate(*this);
+    inFront_ = true;
+}
+
+void Game::leave() {
+    saveOnLeaving(*this);
+}
+
+}  // namespace mirakosu

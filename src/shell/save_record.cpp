@@ -1,0 +1,70 @@
+#include "shell/save_record.h"
+
+#include <algorithm>
+
+#include "shell/state/fields.h"
+
+namespace mirakosu {
+namespace {
+
+constexpr std::string_view useKey = "firsttime";
+// The one key that is loaded even from a record that holds no progress.
+constexpr std::string_view slotKey = "saveslot1";
+
+}  // namespace
+
+Storage::Condition SaveRecord::open() {
+    if (open_) return Storage::Condition::Sound;
+
+    Storage::Reading reading = storage_.read();
+    record_ = std::move(reading.record);
+    open_ = true;
+    return reading.condition;
+}
+
+bool SaveRecord::isUsed() const {
+    return std::ranges::any_of(record_, [](const auto& entry) {
+        return entry.first == useKey && SaveUse{entry.second} == SaveUse::Used;
+    });
+}
+
+Progress SaveRecord::load() const {
+    Progress progress = Progress::newGame();
+    const std::vector<Field> fields = savedFields(progress);
+    const bool used = isUsed();
+    for (const auto& [key, value] : record_) {
+        if (!used && key != slotKey) continue;
+        if (const Field* field = findField(fields, key)) field->set(value);
+    }
+    return progress;
+}
+
+bool SaveRecord::save(Progress progress) {
+    record_.clear();
+    for (const Field& field : savedFields(progress)) {
+        const Field::Value value = field.get();
+        if (const Int* whole = std::get_if<Int>(&value)) record_.emplace_back(field.name, *whole);
+    }
+    return flush();
+}
+
+void SaveRecord::reset() {
+    for (auto& [key, value] : record_) {
+        if (key != useKey) continue;
+        value = number(SaveUse::Fresh);
+        resetUnwritten_ = true;
+    }
+    ++resets_;
+}
+
+bool SaveRecord::flushReset() {
+    return !resetUnwritten_ || flush();
+}
+
+bool SaveRecord::flush() {
+    if (!storage_.write(record_)) return false;
+    resetUnwritten_ = false;
+    return true;
+}
+
+}  // namespace mirakosu

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/storage.h"
+#include "shell/state/progress.h"
+
+namespace mirakosu {
+
+// The open save record. It is read from the device once; from then on this copy is the record, and
+// it holds every change whether or not the device has taken it.
+class SaveRecord {
+public:
+    explicit SaveRecord(Storage& storage) : storage_(storage) {}
+
+    // Reads the device the first time, and tells how it found the record. Later calls find it
+    // sound.
+    Storage::Condition open();
+    [[nodiscard]] bool isOpen() const { return open_; }
+
+    // Whether it holds progress: not on a new installation, and not after a reset.
+    [[nodiscard]] bool isUsed() const;
+
+    // The stored progress of a used record, else a new game. A missing key keeps its default.
+    [[nodiscard]] Progress load() const;
+
+    // Writes all of the progress. False if the device refused it.
+    [[nodiscard]] bool save(Progress progress);
+
+    // Marks the record as holding no progress, without writing to the device.
+    void reset();
+    // How many resets this run has seen: an errand begun under another count was another save's.
+    [[nodiscard]] Int resets() const { return resets_; }
+    // Lets a reset reach the device, if no save has done so since. False if the device refused it.
+    [[nodiscard]] bool flushReset();
+
+private:
+    [[nodiscard]] bool flush();
+
+    Storage& storage_;
+    Record record_;
+    bool open_ = false;
+    Int resets_ = 0;
+    bool resetUnwritten_ = false;
+};
+
+}  // namespace mirakosu

@@ -1,0 +1,67 @@
+#include "shell/saving.h"
+
+namespace mirakosu {
+namespace {
+
+constexpr std::string_view saveFailed =
+    "Your progress could not be saved. Is the disk full? The game will keep trying.";
+constexpr std::string_view saveRecovered =
+    "Your save was damaged, so the copy before it was loaded. The damaged file has been kept.";
+constexpr std::string_view saveLost =
+    "Your save was damaged and no good copy was found, so a new game begins. "
+    "The damaged file has been kept.";
+
+// A refused write leaves the request pending, to be tried again a second later.
+class Autosave {
+public:
+    explicit Autosave(Game& game) : game_(game) {}
+
+    void operator()() {
+        GameState& state = game_.state;
+        if (state.savegame != Request::Pending || !state.tutorialFinished()) return;
+        if (failing_ && --ticksToRetry_ > 0) return;
+
+        const bool saved = game_.record.save(state);
+        if (saved) state.savegame = Request::Idle;
+        if (!saved && !failing_) game_.stage.tell(saveFailed);
+        failing_ = !saved;
+        ticksToRetry_ = scene::ticksPerSecond;
+    }
+
+private:
+    Game& game_;
+    bool failing_ = false;
+    int ticksToRetry_ = 0;
+};
+
+bool writeWhatMayBeKept(Game& game) {
+    if (game.state.tutorialFinished()) return game.record.save(game.state);
+    if (!game.record.isUsed()) return game.record.flushReset();
+
+    // A replayed tutorial is not taken up again at the next start.
+    Progress progress = game.state;
+    progress.tutorial = finishedTutorial;
+    return game.record.save(progress);
+}
+
+}  // namespace
+
+void defineAutosave(Game& game) {
+    game.scene.loops.define("loopsave", Autosave(game));
+}
+
+void loadProgress(Game& game) {
+    const Storage::Condition condition = game.record.open();
+    if (condition == Storage::Condition::Recovered) game.stage.tell(saveRecovered);
+    if (condition == Storage::Condition::Lost) game.stage.tell(saveLost);
+
+    static_cast<Progress&>(game.state) = game.record.load();
+    if (game.record.isUsed()) game.platform.process.trace("data loaded");
+}
+
+void saveOnLeaving(Game& game) {
+    if (!game.record.isOpen()) return;
+    if (!writeWhatMayBeKept(game)) game.state.requestSave();
+}
+
+}  // namespace mirakosu

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/scene/clip.h"
+
+namespace mirakosu {
+
+void layOutBoot(scene::Clip& screen);
+void layOutTitle(scene::Clip& screen);
+
+}  // namespace mirakosu
