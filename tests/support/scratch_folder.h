@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -26,6 +28,16 @@ public:
     }
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+    std::filesystem::path put(const std::string& name, const std::string& contents) const {
+        std::ofstream(path_ / name) << contents;
+        return path_ / name;
+    }
+
+    [[nodiscard]] std::string contents(const std::string& name) const {
+        std::ifstream file(path_ / name);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
 
 private:
     std::filesystem::path path_;

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "platform/desktop/device/curl_http.h"
+#include "platform/desktop/dispatcher.h"
 #include "platform/desktop/mixer_audio.h"
-#include "platform/desktop/stage.h"
 #include "platform/desktop/window.h"
 #include "platform/services.h"
 
@@ -20,18 +20,18 @@ public:
     Http& http() { return http_; }
 
     // Returns when the window is closed, on SIGINT or SIGTERM, or after `exit`.
-    void run(Stage& stage);
+    void run(Dispatcher& dispatcher);
 
     void exit() override { running_ = false; }
     void trace(const std::string& line) override;
 
 private:
-    void draw(const Stage& stage);
-    void handlePending(Stage& stage);
-    void sleepInBackground(Stage& stage);
-    void handle(const SDL_Event& event, Stage& stage);
-    void handleButton(const SDL_MouseButtonEvent& event, Stage& stage);
-    void handleWindow(const SDL_WindowEvent& event, Stage& stage);
+    void draw(const Dispatcher& dispatcher);
+    void handlePending(Dispatcher& dispatcher);
+    void sleepInBackground(Dispatcher& dispatcher);
+    void handle(const SDL_Event& event, Dispatcher& dispatcher);
+    void handleButton(const SDL_MouseButtonEvent& event, Dispatcher& dispatcher);
+    void handleWindow(const SDL_WindowEvent& event, Dispatcher& dispatcher);
 
     std::filesystem::path assets_;
     Window window_;

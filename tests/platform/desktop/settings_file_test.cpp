@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/service_roles.h"
-#include "device/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace mirakosu::desktop {
 namespace {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "platform/desktop/device/record_text.h"
-#include "scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace mirakosu::desktop {
 namespace {

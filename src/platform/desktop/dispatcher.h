@@ -23,9 +23,9 @@ struct Overlay {
 
 // Shares ticks and touches between the game and the overlay. The game is active while the window
 // is in front and the overlay has not displaced it; it hears of each change once, between ticks.
-class Stage {
+class Dispatcher {
 public:
-    Stage(Guest game, Overlay overlay);
+    Dispatcher(Guest game, Overlay overlay);
 
     void setInFront(bool inFront);
     [[nodiscard]] bool inFront() const { return inFront_; }

@@ -1,4 +1,4 @@
-#include "platform/desktop/stage.h"
+#include "platform/desktop/dispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@ namespace {
 
 constexpr scene::Point middle = scene::wholeScene.centre();
 
-struct StageTest : testing::Test {
-    StageTest() {
+struct DispatcherTest : testing::Test {
+    DispatcherTest() {
         button.touchArea = sheet.touchArea = scene::wholeScene;
         button.onRelease = note("tap ");
         sheet.solid = true;
@@ -22,8 +22,8 @@ struct StageTest : testing::Test {
     }
 
     void tap() {
-        stage.press(middle);
-        stage.release(middle);
+        dispatcher.press(middle);
+        dispatcher.release(middle);
     }
 
     std::string heard;
@@ -32,47 +32,47 @@ struct StageTest : testing::Test {
     scene::Scene overlay;
     scene::Clip& button = game.root.add();
     scene::Clip& sheet = overlay.root.add();
-    Stage stage{{game, note("tick "), note("activate "), note("deactivate ")},
-                {overlay, [this] { return adShowing; }}};
+    Dispatcher dispatcher{{game, note("tick "), note("activate "), note("deactivate ")},
+                          {overlay, [this] { return adShowing; }}};
 };
 
-TEST_F(StageTest, InTheBackgroundNothingReachesTheGameAndATouchInProgressIsDropped) {
-    stage.setInFront(true);
-    stage.press(middle);
-    stage.setInFront(false);
-    stage.setInFront(false);
-    stage.tick();
-    stage.setInFront(true);
-    stage.release(middle);
-    stage.tick();
+TEST_F(DispatcherTest, InTheBackgroundNothingReachesTheGameAndATouchInProgressIsDropped) {
+    dispatcher.setInFront(true);
+    dispatcher.press(middle);
+    dispatcher.setInFront(false);
+    dispatcher.setInFront(false);
+    dispatcher.tick();
+    dispatcher.setInFront(true);
+    dispatcher.release(middle);
+    dispatcher.tick();
     tap();
     EXPECT_EQ(heard, "deactivate activate tick tap ");
 }
 
-TEST_F(StageTest, ASheetTakesTouchesEvenTheOneThatClosesItWhileTheGameRunsOn) {
+TEST_F(DispatcherTest, ASheetTakesTouchesEvenTheOneThatClosesItWhileTheGameRunsOn) {
     sheet.visible = true;
     sheet.onPress = [this] { sheet.visible = false; };
-    stage.tick();
+    dispatcher.tick();
     tap();
     EXPECT_EQ(heard, "tick ");
 }
 
-TEST_F(StageTest, AnAdKeepsTheGameInactiveWhateverTheWindowDoes) {
+TEST_F(DispatcherTest, AnAdKeepsTheGameInactiveWhateverTheWindowDoes) {
     button.onClick = [this] {
         adShowing = true;
         heard += "asked ";
     };
     tap();
-    stage.tick();
-    stage.setInFront(false);
-    stage.setInFront(true);
+    dispatcher.tick();
+    dispatcher.setInFront(false);
+    dispatcher.setInFront(true);
     tap();
     EXPECT_EQ(heard, "tap asked deactivate ");
 
     heard.clear();
     adShowing = false;
-    stage.tick();
-    stage.tick();
+    dispatcher.tick();
+    dispatcher.tick();
     EXPECT_EQ(heard, "activate tick ");
 }
 

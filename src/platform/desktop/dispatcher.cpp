@@ -1,48 +1,49 @@
-#include "platform/desktop/stage.h"
+#include "platform/desktop/dispatcher.h"
 
 #include <utility>
 
 namespace mirakosu::desktop {
 
-Stage::Stage(Guest game, Overlay overlay) : game_(std::move(game)), overlay_(std::move(overlay)) {}
+Dispatcher::Dispatcher(Guest game, Overlay overlay)
+    : game_(std::move(game)), overlay_(std::move(overlay)) {}
 
-void Stage::setInFront(bool inFront) {
+void Dispatcher::setInFront(bool inFront) {
     inFront_ = inFront;
     if (!inFront_) cancelTouch();
     updateActivity();
 }
 
-void Stage::tick() {
+void Dispatcher::tick() {
     if (!inFront_) return;
     if (gameActive_) game_.tick();
     overlay_.scene.tick();
     updateActivity();
 }
 
-void Stage::press(scene::Point point) {
+void Dispatcher::press(scene::Point point) {
     touched_ = sceneAt(point);
     if (touched_ != nullptr) touched_->press(point);
     updateActivity();
 }
 
 // A touch stays with the scene where it began: closing a sheet presses nothing beneath it.
-void Stage::release(scene::Point point) {
+void Dispatcher::release(scene::Point point) {
     if (touched_ != nullptr && touched_ == sceneAt(point)) touched_->release(point);
     cancelTouch();
     updateActivity();
 }
 
-scene::Scene* Stage::sceneAt(scene::Point point) {
+scene::Scene* Dispatcher::sceneAt(scene::Point point) {
     if (!inFront_) return nullptr;
     if (overlay_.scene.clipAt(point) != nullptr) return &overlay_.scene;
     return gameActive_ ? &game_.scene : nullptr;
 }
 
-void Stage::cancelTouch() {
+void Dispatcher::cancelTouch() {
     if (scene::Scene* touched = std::exchange(touched_, nullptr)) touched->cancelTouch();
 }
 
-void Stage::updateActivity() {
+void Dispatcher::updateActivity() {
     const bool active = inFront_ && !overlay_.displacesGame();
     if (active == gameActive_) return;
 
