@@ -4,12 +4,17 @@
 #include <iostream>
 #include <thread>
 
+#include <malloc.h>
+
 #include "platform/desktop/pacer.h"
 
 namespace mirakosu::desktop {
 
 Host::Host(const std::filesystem::path& assets, bool fullscreen)
-    : assets_(assets), window_(assets, fullscreen), audio_(assets) {}
+    : assets_(assets), window_(assets, fullscreen), audio_(assets) {
+    // Blocks the size of a picture go back to the system when freed, rather than stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 void Host::run(Dispatcher& dispatcher) {
     // Whatever can wait comes after the first frame.
@@ -69,6 +74,9 @@ void Host::handleButton(const SDL_MouseButtonEvent& event, Dispatcher& dispatche
     const scene::Point point = window_.pointAt(event.x, event.y);
     if (event.state == SDL_PRESSED) {
         dispatcher.press(point);
+        // Where nothing hands the focus back, a tap wakes the game.
+        focusLost_ = minimised_ = false;
+        dispatcher.setInFront(true);
     } else {
         dispatcher.release(point);
     }

@@ -33,15 +33,23 @@ double openingScale() {
     return fit < 1 ? fit : std::max(1.0, std::floor(fit * 0.75));
 }
 
-SDL_Window* openWindow(bool fullscreen) {
+// A full-screen window asks for the display's size too, since there may be no window manager.
+SDL_Rect openingPlace(bool fullscreen) {
+    SDL_Rect display{};
+    if (fullscreen && SDL_GetDisplayBounds(0, &display) == 0) return display;
+
     const double scale = openingScale();
-    const int width = static_cast<int>(scene::wholeScene.w * scale);
-    const int height = static_cast<int>(scene::wholeScene.h * scale);
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            static_cast<int>(scene::wholeScene.w * scale),
+            static_cast<int>(scene::wholeScene.h * scale)};
+}
+
+SDL_Window* openWindow(bool fullscreen) {
+    const SDL_Rect place = openingPlace(fullscreen);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
-    SDL_Window* window = SDL_CreateWindow("Mirakosu", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height, flags);
+    SDL_Window* window = SDL_CreateWindow("Mirakosu", place.x, place.y, place.w, place.h, flags);
     if (window == nullptr) throw sdlError("cannot open a window");
     return window;
 }
