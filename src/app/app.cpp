@@ -1,7 +1,9 @@
 #include "app/app.h"
 
 #include "catalogue/catalogue.h"
+#include "growth/growth.h"
 #include "shell/shell.h"
+#include "squads/squads.h"
 
 namespace mirakosu {
 
@@ -10,6 +12,8 @@ std::unique_ptr<Game> startGame(const Platform& platform, const Settings& settin
     auto game = std::make_unique<Game>(platform, settings, seed);
     shell::install(*game);
     catalogue::install(*game);
+    squads::install(*game);
+    growth::install(*game);
     game->goTo(Screen::Boot);
     return game;
 }

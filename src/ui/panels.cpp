@@ -37,16 +37,17 @@ Clip& scrim(Clip& parent) {
     return shade;
 }
 
-Clip& dialog(Clip& parent, Rect area, std::string_view title) {
+Clip& rising(Clip& parent) {
     constexpr Int settled = 7;
-    Clip& entrance = parent.add();
-    Clip& shade = scrim(entrance);
-    Clip& content = entrance.add();
-    entrance.animate(shade, Channel::Alpha, {{1, 0.5}, {4, 1}})
-        .animate(content, Channel::Y, {{1, 24}, {settled, 0, Ease::Overshoot}})
-        .stopAt(settled)
-        .play(1);
+    Clip& group = parent.add();
+    group.animate(group, Channel::Y, {{1, 24}, {settled, 0, Ease::Overshoot}}).stopAt(settled);
+    group.play(1);
+    return group;
+}
 
+Clip& dialog(Clip& parent, Rect area, std::string_view title) {
+    scrim(parent);
+    Clip& content = rising(parent);
     panel(content, area, 26);
     if (!title.empty()) {
         const double width = std::min(area.w - 180, 440.0);

@@ -17,6 +17,9 @@ Clip& titlePlate(Clip& parent, const std::string& name, std::string_view words, 
 // Darkens all that lies under it and keeps touches from it.
 Clip& scrim(Clip& parent);
 
+// A group that rises into place as it appears.
+Clip& rising(Clip& parent);
+
 // A panel over a scrim, with its title astride the top edge. Returns the group that rises into
 // place with it; its children keep the parent's coordinates.
 Clip& dialog(Clip& parent, Rect area, std::string_view title = {});

@@ -67,10 +67,11 @@ void addLockedLook(Clip& slot, Rect area) {
     Clip& locked = slot.add().onlyOn("u");
     const Rect window = portraitWindow(area);
     box(locked, window, 0, {Colour::rgb(0x7468ad), Colour::rgb(0x5a4f94)});
-    Clip& silhouette = portrait(locked, "silhouette", window.inset(area.w * 0.02));
+    Clip& silhouette = pictureByView(locked, "silhouette", window,
+                                     [](Int unit) { return unitArt(unit, "figure"); });
     std::get<scene::Picture>(silhouette.look).paint = colour::ink;
     picture(locked, "frames/locked", frameReach(area));
-    label(locked, "", "?", area.moved(0, area.h * 0.06), plain(area.h * 0.38, colour::quiet));
+    label(locked, "", "?", area.moved(0, -area.h * 0.06), plain(area.h * 0.3, colour::quiet));
 }
 
 void addLevelPlate(Clip& owned, Rect area) {
@@ -147,6 +148,17 @@ void showInSlot(Clip& slot, Int unit, Int level) {
         slot.show("u");
         slot["silhouette"].show(unit);
     }
+}
+
+void unitShowcase(Clip& parent, Rect window, double figureSize) {
+    constexpr double radius = 16;
+    elementBacking(parent, "bgx", window, radius);
+    Clip& inside = masked(parent, window, radius);
+    rays(inside, window.centre(), 380, colour::white.faded(0.55));
+    twinkles(inside, window.inset(24), 7);
+    figure(inside, "char", {window.centre().x, window.bottom() - 20}, figureSize);
+    rim(parent, window, radius, colour::ink, 3);
+    elementIcon(parent, "elementx", {window.x + 46, window.y + 46}, 68);
 }
 
 Clip& elementIcon(Clip& parent, const std::string& name, Point centre, double size) {

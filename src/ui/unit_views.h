@@ -30,6 +30,9 @@ Clip& portraitSlot(Clip& parent, const std::string& name, Rect area);
 // Shows a unit and its level in a slot, or its silhouette if the level says that it is not owned.
 void showInSlot(Clip& slot, Int unit, Int level);
 
+// A window with a unit's figure `char` on its element's colour `bgx`, and the icon `elementx`.
+void unitShowcase(Clip& parent, Rect window, double figureSize);
+
 // --- By Element code.
 
 Clip& elementIcon(Clip& parent, const std::string& name, Point centre, double size);

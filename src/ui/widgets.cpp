@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "ui/decoration.h"
+
 namespace mirakosu::ui {
 namespace {
 
 constexpr double inkEdge = 3;
+constexpr double sinkDepth = 3;
 
 double buttonRadius(Rect area) {
     return std::min(20.0, area.h * 0.32);
@@ -27,6 +30,12 @@ void addButtonLegend(Clip& face, Rect top, const ButtonStyle& style) {
     const double size = style.textSize > 0 ? style.textSize : std::min(top.h * 0.48, 40.0);
     label(face, "", style.words, wordsArea,
           outlined(size, colour::white, colour::darker(style.colour, 0.82)));
+}
+
+void addDimmer(Clip& clip, Rect area) {
+    const scene::Box veil{area.centred().inset(inkEdge - 0.5), buttonRadius(area) - inkEdge,
+                          colour::disabled.faded(0.74)};
+    clip.add("dimmed", veil).visible = false;
 }
 
 }  // namespace
@@ -80,7 +89,7 @@ Clip& touchZone(Clip& parent, const std::string& name, Rect area) {
 Clip& control(Clip& parent, const std::string& name, Rect area) {
     Clip& clip = touchZone(parent, name, area);
     clip.onHold = [&clip](bool held) {
-        for (const auto& child : clip.children()) child->y += held ? 3 : -3;
+        for (const auto& child : clip.children()) child->y += held ? sinkDepth : -sinkDepth;
     };
     return clip;
 }
@@ -106,14 +115,27 @@ Clip& buttonFace(Clip& parent, Rect area, const ButtonStyle& style) {
 Clip& button(Clip& parent, const std::string& name, Rect area, const ButtonStyle& style) {
     Clip& clip = control(parent, name, area);
     buttonFace(clip, area.centred(), style);
-    const scene::Box veil{area.centred().inset(inkEdge - 0.5), buttonRadius(area) - inkEdge,
-                          colour::disabled.faded(0.74)};
-    clip.add("dimmed", veil).visible = false;
+    addDimmer(clip, area);
     return clip;
+}
+
+Clip& pressableFace(Clip& parent, const std::string& name, Rect area, const ButtonStyle& style) {
+    Clip& clip = parent.add(name).at(area.centre());
+    Clip& face = buttonFace(clip, area.centred(), style);
+    addDimmer(clip, area);
+    return clip.onView(
+        [&face](Int view) { face.y = ButtonLook{view} == ButtonLook::Pressed ? sinkDepth : 0; });
 }
 
 void dim(Clip& button, bool dimmed) {
     button["dimmed"].visible = dimmed;
+}
+
+Clip& chosenMark(Clip& parent, Rect area) {
+    Clip& mark = parent.add().at(area.centre());
+    pulse(rim(mark, area.centred().inset(-5), 21, colour::gold.faded(0.55), 8), 0.2, 30);
+    rim(mark, area.centred(), 16, colour::goldLeaf, 4);
+    return mark;
 }
 
 Clip& bar(Clip& parent, const std::string& name, Rect area, Colour colour) {

@@ -44,8 +44,14 @@ Clip& control(Clip& parent, const std::string& name, Rect area);
 // The look of a button alone, for a control that has several.
 Clip& buttonFace(Clip& parent, Rect area, const ButtonStyle& style);
 Clip& button(Clip& parent, const std::string& name, Rect area, const ButtonStyle& style);
+// A button's look that the rules, not the finger, show as pressed. It can be dimmed.
+enum class ButtonLook : Int { Normal = 1, Pressed };
+Clip& pressableFace(Clip& parent, const std::string& name, Rect area, const ButtonStyle& style);
 // Shows that a button would refuse. It takes touches all the same.
 void dim(Clip& button, bool dimmed);
+
+// A glowing gold frame that marks what is chosen.
+Clip& chosenMark(Clip& parent, Rect area);
 
 // --- Read-outs.
 

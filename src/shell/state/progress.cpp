@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
-#include "data/cases.h"
 #include "data/raid_stages.h"
+#include "data/units.h"
 
 namespace mirakosu {
 
@@ -17,6 +17,10 @@ bool Progress::ownsAllOf(Int gachaCase) const {
         if (!owns(unitOfPrize(gachaCase, prize))) return false;
     }
     return true;
+}
+
+Int Progress::unitsOwned() const {
+    return std::count_if(c.begin(), c.begin() + unitCount, [](Int level) { return level > 0; });
 }
 
 Int Progress::totalPulls() const {

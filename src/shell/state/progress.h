@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/codes.h"
+#include "data/skills.h"
 #include "shell/state/family.h"
 #include "shell/state/flags.h"
 
@@ -11,7 +12,6 @@ namespace mirakosu {
 constexpr Int squadCount = 6;
 constexpr Int squadSize = 5;
 constexpr Int slotCount = squadCount * squadSize;
-constexpr Int skillCount = 8;
 constexpr Int finishedTutorial = 25;
 
 enum class SaveUse : Int { Fresh = 1, Used };
@@ -82,6 +82,7 @@ struct Progress {
 
     [[nodiscard]] bool owns(Int unitId) const { return c[unitId] > 0; }
     [[nodiscard]] bool ownsAllOf(Int gachaCase) const;
+    [[nodiscard]] Int unitsOwned() const;
 
     [[nodiscard]] bool squadIsValid() const { return squad >= 1 && squad <= squadCount; }
     // The slot, 1 to 30, at a position 1 to 5 of the current squad, which must be valid.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/clip.h"
+#include "shell/state/game_state.h"
+
+// The ten units of the case `unitpage` in the slots `us1` to `us10`, as the units screen and the
+// level-up page both show them.
+namespace mirakosu {
+
+struct CaseGridNames {
+    std::string banner;
+    std::string previous;
+    std::string next;
+};
+
+void layOutCaseGrid(scene::Clip& screen, const CaseGridNames& names);
+scene::Rect caseGridSlot(Int position);
+// Where the screen tells the player what to do with the grid.
+constexpr scene::Rect caseGridHint{580, 566, 660, 42};
+
+void showCaseGrid(scene::Clip& screen, const GameState& state);
+
+// The unit at a position of the page on show, if the player owns it.
+std::optional<Int> ownedUnitAt(const GameState& state, Int position);
+
+}  // namespace mirakosu

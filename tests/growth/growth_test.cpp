@@ -1,0 +1,119 @@
+#include "support/play_test.h"
+
+namespace mirakosu {
+namespace {
+
+using testing::IsEmpty;
+
+class GrowthTest : public PlayTest {
+protected:
+    GrowthTest() { reachHomeAfterTutorial(); }
+
+    void open(Screen screen) {
+        game().goTo(screen);
+        tick(2);
+        calls();
+    }
+
+    bool dimmed(const std::string& button) { return visible(button + ".dimmed"); }
+};
+
+TEST_F(GrowthTest, LevelCostsItsNumberTimesTheRaritysFactor) {
+    const struct {
+        Int unit, level, balance, price;
+        bool sold;
+    } cases[] = {
+        {1, 1, 2, 2, true},
+        {5, 10, 29, 30, false},
+        {8, 7, 100, 28, true},
+        {10, 9998, 49990, 49990, true},
+        {10, 9999, 999999, 49995, false},
+    };
+    for (const auto& [unit, level, balance, price, sold] : cases) {
+        SCOPED_TRACE(level);
+        state().c[unit] = level;
+        state().chocolateBalance() = balance;
+        open(Screen::LevelUp);
+        tap(scene::numbered("us", unit));
+        tick(2);
+        EXPECT_EQ(text("reqchoco"), std::to_string(price));
+        EXPECT_NE(dimmed("levelbt"), sold);
+
+        tap("levelbta");
+        tap("levelbta");
+        tick();
+        EXPECT_EQ(state().c[unit], sold ? level + 1 : level);
+        EXPECT_EQ(state().chocolateBalance(), sold ? balance - price : balance);
+    }
+}
+
+TEST_F(GrowthTest, LockedSlotIsMarkedButNeverPicked) {
+    state().gachacase = 3;
+    state().unitpage = 18;
+    open(Screen::LevelUp);
+    tap("us7");
+    tick(2);
+    EXPECT_EQ(view("charlon"), 7);
+    EXPECT_EQ(view("lvlbox.char"), 21);
+
+    tap("nextbtf");
+    EXPECT_EQ(state().unitpage, 1);
+    EXPECT_EQ(view("charlon"), 11);
+}
+
+TEST_F(GrowthTest, AlbumHidesItsSlotsBehindTheCardButStillPages) {
+    open(Screen::Collection);
+    tap("cu3");
+    EXPECT_THAT(calls(), IsEmpty());
+
+    tap("cu11");
+    tap("prevpage3");
+    tick();
+    EXPECT_EQ(view("unitshow.char"), 11);
+    EXPECT_EQ(text("unitpagex"), "Units 151-180");
+    EXPECT_FALSE(visible("cu1"));
+
+    tap("tapper");
+    tick();
+    EXPECT_TRUE(visible("cu1"));
+}
+
+TEST_F(GrowthTest, SkillsStopAtTheirCapsAndWithTheLastPoint) {
+    state().skillLevel(2) = 49;
+    state().skillLevel(8) = 74;
+    state().skillPoints() = 3;
+    open(Screen::Skills);
+    for (const Int skill : {2, 2, 8, 8, 1, 1}) tap(scene::numbered("skillupbt", skill));
+    tick();
+    EXPECT_EQ(text("points2"), "50/50");
+    EXPECT_EQ(text("boost2"), "ATK +50%");
+    EXPECT_EQ(text("points8"), "75/75");
+    EXPECT_EQ(text("boost1"), "HP +4%");
+    EXPECT_EQ(text("totalx"), "Skill Points: 0");
+    EXPECT_TRUE(dimmed("skillupbt1"));
+}
+
+TEST_F(GrowthTest, ResetIsPaidOnceAndOnlyWhenAllowed) {
+    const struct {
+        Int gems, points;
+        bool allowed;
+    } cases[] = {{9, 3, true}, {2, 0, true}, {1, 0, false}, {9, 4, false}};
+    state().playerLevel() = 20;
+    for (const auto& [gems, points, allowed] : cases) {
+        state().gems() = gems;
+        state().skillPoints() = points;
+        state().skillLevel(5) = 9;
+        open(Screen::Skills);
+        EXPECT_NE(dimmed("resetspbt"), allowed);
+
+        tap("resetspbt");
+        tap("resetspbt");
+        tick();
+        EXPECT_EQ(state().gems(), allowed ? gems - 2 : gems);
+        EXPECT_EQ(state().skillPoints(), allowed ? 19 : points);
+        EXPECT_EQ(state().skillLevel(5), allowed ? 1 : 9);
+    }
+}
+
+}  // namespace
+}  // namespace mirakosu
