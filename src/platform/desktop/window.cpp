@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <SDL_image.h>
-#include <unistd.h>
 
 namespace mirakosu::desktop {
 namespace {
-
-constexpr Uint32 canvasFormat = SDL_PIXELFORMAT_XRGB8888;
-
-bool hasGraphicsCard() {
-    return access("/dev/dri/renderD128", R_OK | W_OK) == 0;
-}
-
-// Without a card, "acceleration" is OpenGL done by the processor, at many times the cost of
-// handing over plain pixels. Only X11 offers the choice.
-bool wantsAcceleration() {
-    return std::string_view(SDL_GetCurrentVideoDriver()) != "x11" || hasGraphicsCard();
-}
 
 // One pixel for each unit of the scene; less on a small display, a multiple on a very dense one.
 double openingScale() {
@@ -46,7 +32,7 @@ SDL_Rect openingPlace(bool fullscreen) {
 
 SDL_Window* openWindow(bool fullscreen) {
     const SDL_Rect place = openingPlace(fullscreen);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
     SDL_Window* window = SDL_CreateWindow("Mirakosu", place.x, place.y, place.w, place.h, flags);
@@ -65,8 +51,6 @@ Window::Display::Display() {
     // A shell starts background jobs with SIGINT ignored, and SDL would leave it so.
     std::signal(SIGINT, SIG_DFL);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw sdlError("there is no display to play on");
-
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, wantsAcceleration() ? "1" : "0");
     SDL_StopTextInput();
 }
 
@@ -75,7 +59,12 @@ Window::Display::~Display() {
 }
 
 Window::Window(const std::filesystem::path& assets, bool fullscreen)
-    : renderer_(assets, Renderer::Loading::Background), window_(openWindow(fullscreen)) {}
+    : renderer_(assets, Renderer::Loading::Background),
+      window_(openWindow(fullscreen)),
+      presenter_(makePresenter(*window_)) {
+    // Only now, because a presenter may have SDL build the window anew.
+    SDL_ShowWindow(window_.get());
+}
 
 void Window::setIcon(const std::filesystem::path& picture) {
     const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(picture.c_str()));
@@ -83,19 +72,13 @@ void Window::setIcon(const std::filesystem::path& picture) {
 }
 
 void Window::draw(std::span<const scene::Clip* const> roots) {
-    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
-    if (screen == nullptr) throw sdlError("cannot draw in the window");
     if (std::exchange(invalid_, false)) renderer_.invalidate();
 
-    SDL_Surface& surface = canvasFor(*screen);
-    const Canvas canvas{static_cast<Uint32*>(surface.pixels), surface.w, surface.h, surface.pitch};
     std::vector<SDL_Rect> changed;
-    for (const PixelRect& rect : renderer_.draw(roots, canvas)) {
-        SDL_Rect& area = changed.emplace_back(SDL_Rect{rect.x, rect.y, rect.w, rect.h});
-        if (&surface != screen) SDL_LowerBlit(&surface, &area, screen, &area);
+    for (const PixelRect& rect : renderer_.draw(roots, presenter_->canvas())) {
+        changed.push_back({rect.x, rect.y, rect.w, rect.h});
     }
-    if (changed.empty()) return;
-    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+    if (!changed.empty()) presenter_->present(changed);
 }
 
 // The pointer moves in the window's own units, however many pixels each of them has.
@@ -104,16 +87,6 @@ scene::Point Window::pointAt(int x, int y) const {
     int height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return toScene(width, height, {x + 0.5, y + 0.5});
-}
-
-SDL_Surface& Window::canvasFor(SDL_Surface& screen) {
-    if (screen.format->format == canvasFormat) return screen;
-
-    if (!converted_ || converted_->w != screen.w || converted_->h != screen.h) {
-        converted_.reset(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, canvasFormat));
-        if (!converted_) throw sdlError("cannot draw in the window");
-    }
-    return *converted_;
 }
 
 }  // namespace mirakosu::desktop

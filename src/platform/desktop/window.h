@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 
+#include "platform/desktop/presenter.h"
 #include "platform/desktop/render/renderer.h"
 #include "platform/desktop/sdl.h"
 
@@ -32,12 +33,10 @@ private:
         ~Display();
     };
 
-    SDL_Surface& canvasFor(SDL_Surface& screen);
-
     Display display_;
     Renderer renderer_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
-    Owned<SDL_Surface, SDL_FreeSurface> converted_;  // only for a screen in another pixel format
+    std::unique_ptr<Presenter> presenter_;
     bool invalid_ = false;
 };
 
