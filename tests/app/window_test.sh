@@ -9,6 +9,8 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"' EXIT
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound.raw
+# The desktop's own libraries, D-Bus for one, keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
     echo "FAILED: $*" >&2
