@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "growth/growth.h"
+#include "panels/panels.h"
 #include "shell/shell.h"
 #include "squads/squads.h"
 
@@ -14,6 +15,7 @@ std::unique_ptr<Game> startGame(const Platform& platform, const Settings& settin
     catalogue::install(*game);
     squads::install(*game);
     growth::install(*game);
+    panels::install(*game);
     game->goTo(Screen::Boot);
     return game;
 }

@@ -8,4 +8,10 @@ namespace mirakosu {
 constexpr Int ratingRewardGems = 50;
 constexpr Int videoRewardGems = 2;
 
+// Gems that are claimed in the free-gem panel: the gift once, the others at every step.
+constexpr Int updateGiftGems = 50;
+constexpr Int collectObjectiveGems = 5;
+constexpr Int questObjectiveGems = 5;
+constexpr Int raidObjectiveGems = 3;
+
 }  // namespace mirakosu

@@ -33,7 +33,7 @@ void payVideoReward(Game& game) {
     GameState& state = game.state;
     if (state.videoad != Request::Pending) return;
 
-    game.stage.freeGems["yougot"].play(3);
+    game.stage.celebrateGems(videoRewardGems);
     game.sounds.play(sound::victory);
     state.videoCooldown() = 30 * Int{scene::ticksPerSecond};
     state.gems() += videoRewardGems;

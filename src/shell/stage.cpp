@@ -54,6 +54,12 @@ void Stage::tell(std::string_view words) {
     message.setText(words);
 }
 
+void Stage::celebrateGems(Int amount) {
+    scene::Clip& shower = freeGems["yougot"];
+    shower.play(3);
+    shower.setText("+" + std::to_string(amount));
+}
+
 void Stage::releaseAdOverlay() {
     blocker.show(BlockerView::Passing);
     adLoading.visible = false;

@@ -49,6 +49,9 @@ struct Stage {
     // Tells the player something for a few seconds, over whatever is going on.
     void tell(std::string_view words);
 
+    // Showers the home screen with gems that have just been paid.
+    void celebrateGems(Int amount);
+
     // Takes the ad-loading overlay and its blocker away.
     void releaseAdOverlay();
 };

@@ -58,7 +58,8 @@ void addShell(FieldList& list, ShellState& state) {
     FIELD(totalpp); FIELD(maxexp); FIELD(chartimer); FIELD(refreshunit); FIELD(unitlevel);
     FIELD(unitelement); FIELD(unitrarity); FIELD(unittext); FIELD(loadinfo); FIELD(pick);
     FIELD(namef); FIELD(levelf); FIELD(elementf); FIELD(rarityf); FIELD(quotef); FIELD(freegemopen);
-    FIELD(getgems); FIELD(cangem); FIELD(datatext); FIELD(fails);
+    FIELD(getgems); FIELD(cangem); FIELD(optionz); FIELD(pagez); FIELD(numid);
+    FIELD(numlimit); FIELD(finalnum); FIELD(datatext); FIELD(fails);
 }
 
 void addGacha(FieldList& list, GachaState& state) {

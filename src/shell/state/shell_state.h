@@ -88,9 +88,15 @@ struct ShellState {
     GemRequest getgems{};
     Family<Flag, 3> cangem;  // the collect, quest and raid objectives can be claimed
 
+    Int optionz = 1;  // the options panel's view
+
     // The restore panel.
-    Int datatext = 1;  // the last reply's result code
-    Int fails = 4;     // failures still allowed in this run
+    Flag pagez = Flag::Off;  // it is open
+    std::string numid;       // the digits keyed in
+    Int numlimit = 0;        // and how many they are
+    Int finalnum = 1;        // the number that they last made when complete
+    Int datatext = 1;        // the last reply's result code
+    Int fails = 4;           // failures still allowed in this run
 
     void requestSave() { savegame = Request::Pending; }
 

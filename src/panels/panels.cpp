@@ -1,0 +1,20 @@
+#include "panels/panels.h"
+
+#include "panels/free_gems.h"
+#include "panels/news.h"
+#include "panels/options.h"
+#include "panels/prompts.h"
+#include "panels/restore.h"
+
+namespace mirakosu::panels {
+
+void install(Game& game) {
+    installFreeGems(game);
+    installNews(game);
+    installRatePrompt(game);
+    installTicketNotice(game);
+    installOptions(game);
+    installRestore(game);
+}
+
+}  // namespace mirakosu::panels

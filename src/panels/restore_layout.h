@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/scene/clip.h"
+
+namespace mirakosu::panels {
+
+constexpr Int accountDigits = 9;
+
+enum class KeyView : Int { Up = 1, Pressed };
+enum class OutcomeView : Int { Success = 1, Failure };
+
+void layOutRestore(scene::Clip& page);
+
+}  // namespace mirakosu::panels

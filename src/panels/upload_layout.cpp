@@ -1,0 +1,68 @@
+#include "panels/upload_layout.h"
+
+#include "panels/showcase.h"
+#include "ui/decoration.h"
+#include "ui/panels.h"
+#include "ui/widgets.h"
+
+namespace mirakosu::panels {
+namespace {
+
+using namespace ui;
+
+constexpr Rect frame{180, 110, 920, 520};
+constexpr Rect display{536, 400, 540, 108};
+
+struct Message {
+    UploadView view;
+    const char* icon;
+    const char* headline;
+    const char* words;
+};
+
+constexpr Message messages[] = {
+    {UploadView::Ready, "upload", "Moving to a new device?",
+     "Upload a copy of your save as it is now, and you will get a nine-digit number to restore it "
+     "with. A save can be uploaded once from each device."},
+    {UploadView::Success, "check", "Your save is uploaded!",
+     "Write this number down and keep it secret. On your other device, tap Restore on the title "
+     "screen and key it in."},
+    {UploadView::Failure, "warning", "Upload failed",
+     "The server could not be reached. Check your connection, then try again."},
+};
+
+void layOutMessages(Clip& views) {
+    for (const Message& message : messages) {
+        Clip& view = views.add().onlyOn(message.view);
+        label(view, "", message.headline, {604, 160, 472, 60}, left(heading(34)));
+        icon(view, message.icon, {564, 190}, 56);
+        box(view, {536, 230, 540, 156}, 18, colour::cream);
+        label(view, "", message.words, {558, 238, 496, 140},
+              left(wrapping(caption(23, colour::ink))));
+    }
+    label(views, "", "Your save is safe on this device.", display.inset(16), plain(26))
+        .onlyOn(UploadView::Failure);
+}
+
+void layOutBusySign(Clip& sign) {
+    Clip& busy = sign.add().onlyOn(BusyView::Busy);
+    panel(busy, display, 14);
+    spin(icon(busy, "gacha", {690, display.centre().y}, 64), 40);
+    label(busy, "", "Uploading...", {740, display.y, 300, display.h}, left(plain(32)));
+}
+
+}  // namespace
+
+void layOutUpload(Clip& page) {
+    Clip& card = dialog(page, frame, "Transfer Save");
+    showcase(card, {204, 160, 310, 446}, 6, colour::secondary);
+    well(card, display);
+    layOutMessages(card.add("transfer"));
+    label(card, "attempts", "A save can move ten times.", display.inset(16), plain(30));
+    label(card, "numx", "", display.inset(16), heading(64));
+    layOutBusySign(card.add("tpro"));
+    button(card, "transferbt", {656, 526, 300, 78}, {colour::action, "Upload", "upload"});
+    closeButton(card, "closebt", frame);
+}
+
+}  // namespace mirakosu::panels
