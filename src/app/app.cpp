@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "catalogue/catalogue.h"
+#include "gacha/gacha.h"
 #include "growth/growth.h"
 #include "panels/panels.h"
 #include "shell/shell.h"
@@ -13,6 +14,7 @@ std::unique_ptr<Game> startGame(const Platform& platform, const Settings& settin
     auto game = std::make_unique<Game>(platform, settings, seed);
     shell::install(*game);
     catalogue::install(*game);
+    gacha::install(*game);
     squads::install(*game);
     growth::install(*game);
     panels::install(*game);
