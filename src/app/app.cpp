@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "battleprep/battleprep.h"
 #include "catalogue/catalogue.h"
 #include "gacha/gacha.h"
 #include "growth/growth.h"
@@ -18,6 +19,7 @@ std::unique_ptr<Game> startGame(const Platform& platform, const Settings& settin
     squads::install(*game);
     growth::install(*game);
     panels::install(*game);
+    battleprep::install(*game);
     game->goTo(Screen::Boot);
     return game;
 }

@@ -2,12 +2,10 @@
 
 #include <string>
 
+#include "data/quest_stages.h"
 #include "shell/state/progress.h"
 
 namespace mirakosu {
-
-constexpr Int stagesPerQuest = 5;
-constexpr Int opponentsPerStage = 3;
 
 enum class ExperienceBoost : Int { None = 1, Triple, Sevenfold };
 

@@ -1,0 +1,95 @@
+#include "battleprep/battle_setup.h"
+
+#include "battleprep/quest_progress.h"
+#include "data/raid_bosses.h"
+#include "data/raid_stages.h"
+
+namespace mirakosu::battleprep {
+namespace {
+
+constexpr Int raidMasterLevel = 51;
+
+constexpr Opponents defaultOpponents{{
+    {1, Rarity{1}, Element::Water},
+    {2, Rarity{1}, Element::Water},
+    {3, Rarity{1}, Element::Water},
+}};
+
+void loadOpponents(GameState& state, const Opponents& opponents) {
+    for (Int place = 1; place <= opponentsPerStage; ++place) {
+        const Opponent& opponent = opponents.at(place - 1);
+        state.enemy[place] = opponent.unit;
+        state.enemyrarity[place] = opponent.rarity;
+        state.enemyelement[place] = opponent.element;
+    }
+}
+
+void resetBattle(GameState& state) {
+    loadOpponents(state, defaultOpponents);
+    state.enemylevel = 1;
+    state.firster = Flag::Off;
+    state.expup = ExperienceBoost::None;
+    state.expboost = 1;
+    state.hp = state.maxhp = state.enemyhp = state.enemymaxhp = 500;
+    state.enemydamage = 50;
+    state.bosschar = 1;
+    state.hps.fill(1);
+    state.damage.fill(1);
+    state.refreshunit = Request::Pending;
+}
+
+void setUpQuest(GameState& state) {
+    if (const auto stage = questStage(state.queststage, state.questpick)) {
+        loadOpponents(state, stage->opponents);
+        state.firster =
+            flagFor(standingOf(state, state.queststage, state.questpick) == Standing::Frontier);
+    }
+    state.enemylevel = state.enemylevels[state.questpick];
+    state.xpgain = state.xpgains[state.questpick];
+}
+
+void setUpRaid(GameState& state, Random& random) {
+    const Int level = state.stage[state.stagenum];
+    const RaidBossStats stats = raidBossStats(level);
+    state.enemymaxhp = stats.hp;
+    state.enemydamage = stats.hit;
+
+    const auto candidates = raidBosses(state.stagenum, level);
+    state.randomnum = random.between(1, std::ssize(candidates));
+    state.bosschar = candidates[state.randomnum - 1];
+}
+
+// A level that the skills page cannot reach leaves its multiplier as it was.
+void applySkill(double& multiplier, Int level, Int percentPerLevel, Int cap) {
+    if (level < 0 || level > cap) return;
+    multiplier = static_cast<double>(100 + percentPerLevel * level) / 100;
+}
+
+void applySkills(GameState& state) {
+    applySkill(state.bonushp, state.skillLevel(1), 2, 50);
+    applySkill(state.bonusatk, state.skillLevel(2), 1, 50);
+    for (Int element = 1; element <= elementCount; ++element) {
+        const Int cap = Element{element} == Element::Neutral ? 75 : 50;
+        applySkill(state.bonusele[element], state.skillLevel(2 + element), 2, cap);
+    }
+}
+
+}  // namespace
+
+void setUpBattle(Game& game) {
+    GameState& state = game.state;
+    state.capRaidLevels();
+    resetBattle(state);
+    if (state.battlemode == BattleMode::Quest) setUpQuest(state);
+    if (state.battlemode == BattleMode::Raid) {
+        setUpRaid(state, game.random);
+    } else {
+        state.stagenum = randomRaidStage;
+    }
+    applySkills(state);
+    if (state.stage[state.stagenum] >= raidMasterLevel) {
+        game.scores.unlock(achievements::ofRaid(state.stagenum));
+    }
+}
+
+}  // namespace mirakosu::battleprep

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace mirakosu::battleprep {
+
+// Fills squad select's boss box or mode box from the battle that is set up.
+void previewOpponents(Clip& screen, GameState& state);
+
+void holdOpponentsStill(Clip& screen);
+
+}  // namespace mirakosu::battleprep

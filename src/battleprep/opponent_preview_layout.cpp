@@ -1,0 +1,155 @@
+#include "battleprep/opponent_preview_layout.h"
+
+#include "battleprep/experience_boosts.h"
+#include "battleprep/menu_parts.h"
+#include "data/raid_stages.h"
+#include "ui/decoration.h"
+#include "ui/panels.h"
+#include "ui/unit_views.h"
+#include "ui/widgets.h"
+
+namespace mirakosu::battleprep {
+
+using namespace ui;
+
+namespace {
+
+using scene::numbered;
+
+// Raised, so that its floor shows above the squad.
+constexpr Rect arena = scene::wholeScene.moved(0, navBarTop - scene::wholeScene.h);
+constexpr Rect card{930, 76, 330, 304};
+
+struct RunMode {
+    BattleMode mode;
+    const char* title;
+    const char* icon;
+    const char* rules;
+};
+
+constexpr RunMode runModes[] = {
+    {BattleMode::TimeAttack, "Time Attack", "clock",
+     "Defeat as many bosses as you can in 60 seconds. No auto battle!"},
+    {BattleMode::Survival, "Survival", "skull",
+     "The bosses keep coming, and keep growing. How many can you outlast?"},
+};
+
+void layOutCard(Clip& parent, const std::string& titleName, std::string_view title) {
+    panel(parent, card);
+    label(parent, titleName, title, {card.x + 16, card.y + 10, card.w - 32, 44}, heading(30));
+}
+
+void layOutVersus(Clip& parent, Point centre) {
+    glow(parent, centre, 74, colour::danger.faded(0.8));
+    label(parent, "", "VS", Rect::around(centre, 110, 80), heading(60));
+}
+
+void layOutBossBox(Clip& bossBox) {
+    pictureByView(bossBox, "bgx", arena, [](Int stage) { return "backdrops/" + raidBackdrop(stage); });
+    glow(bossBox, {640, 230}, 200, colour::white.faded(0.35));
+    figure(bossBox, "char", {640, 372}, 316);
+    layOutVersus(bossBox, {416, 296});
+}
+
+void layOutBossCard(Clip& bossCard) {
+    layOutCard(bossCard, "bossnamex", "");
+    label(bossCard, "elementxx", "", {card.x + 92, 140, 224, 36}, left(plain(22)));
+    label(bossCard, "bosslevel", "", {card.x + 92, 178, 224, 38}, left(plain(28, colour::gold)));
+    elementIcon(bossCard, "elementpick", {card.x + 50, 178}, 68);
+    statRow(bossCard, "bosshp", Stat::Hp, card);
+    statRow(bossCard, "bossattack", Stat::Attack, card);
+}
+
+// Nobody knows who will come, so the bosses wait as shadows.
+void layOutUnknownBosses(Clip& page) {
+    struct Shadow {
+        Int unit;
+        Point feet;
+        double size;
+    };
+    glow(page, {640, 240}, 260, Colour::rgb(0xffb8f5).faded(0.8));
+    for (const auto& [unit, feet, size] :
+         {Shadow{106, {478, 356}, 200}, Shadow{28, {802, 356}, 200}, Shadow{50, {640, 374}, 290}}) {
+        std::get<scene::Picture>(stillFigure(page, unit, feet, size).look).paint = colour::ink;
+        const Rect face = Rect::around({feet.x, feet.y - size * 0.52}, size / 2, size / 2);
+        bob(label(page, "", "?", face, heading(size * 0.28)), 4);
+    }
+}
+
+void layOutRun(Clip& page, const RunMode& run) {
+    picture(page, "backdrops/" + raidBackdrop(randomRaidStage), arena);
+    layOutUnknownBosses(page);
+    layOutCard(page, "", run.title);
+    icon(page, run.icon, {card.centre().x, 172}, 76);
+    label(page, "", run.rules, {card.x + 22, 216, card.w - 44, 94}, wrapping(plain(20)));
+    recordPill(page.add().at({card.centre().x, 342}), "best", "Best run", "trophy");
+}
+
+void layOutQuestOpponent(Clip& page, Int place) {
+    const double x = 640 + 188 * static_cast<double>(place - 2);
+    figure(page, numbered("char", place), {x, 330}, 216);
+    page.add("", scene::Box{{x - 64, 338, 136, 34}, 17, colour::well, colour::goldLeaf, 2.5});
+    rarityStars(page, numbered("rare", place), {x + 16, 355}, 84);
+    elementIcon(page, numbered("ele", place), {x - 56, 355}, 48);
+}
+
+void layOutBoosts(Clip& page) {
+    label(page, "", "Boost the XP with gems", {card.x, 250, card.w, 28}, caption(18));
+    Clip& highlight = page.add("expsel");
+    Rect area{card.x + 20, 290, 138, 70};
+    for (const BoostOffer& offer : boostOffers) {
+        if (offer.toggle == nullptr) continue;
+        Clip& toggle = button(page, offer.toggle, area, {.colour = colour::secondary});
+        label(toggle, "", numbered("×", offer.factor), {-60, -26, 60, 46}, heading(32, colour::white));
+        icon(toggle, "gem", {20, -3}, 32);
+        label(toggle, "", std::to_string(offer.gems), {36, -20, 24, 36}, outlined(22));
+
+        Clip& chosen = highlight.add().onlyOn(highlightOf(offer.boost));
+        box(chosen, area.inset(-6), 26, colour::goldLeaf);
+        area.x += 152;
+    }
+}
+
+void layOutQuest(Clip& page, QuestId quest, Int stage) {
+    const Case& theme = sceneOf(quest);
+    picture(page, "backdrops/" + caseBackdrop(theme.number), arena);
+    for (Int place = 1; place <= opponentsPerStage; ++place) layOutQuestOpponent(page, place);
+    tag(page, "", numbered("Stage ", stage), Rect::around({640, 94}, 150, 40), colour::pink);
+
+    layOutCard(page, "", quest == eventQuest ? "Event Quest" : theme.title);
+    factRow(page, "lvlx", "Enemy level", {card.x + 16, 140, card.w - 32, 46}, colour::white);
+    factRow(page, "xpx", "XP reward", {card.x + 16, 194, card.w - 32, 46}, colour::gold);
+    layOutBoosts(page);
+}
+
+}  // namespace
+
+void layOutOpponents(Clip& screen, QuestId quest, Int stage) {
+    layOutBossBox(screen.add("bossbox"));
+    layOutBossCard(screen.add("bosscard"));
+
+    Clip& modeBox = screen.add("modee");
+    modeBox.page(BattleMode::Raid, [](Clip& page) {
+        tag(page, "", "Raid Boss", {card.x - 152, 86, 140, 36}, colour::danger);
+    });
+    for (const RunMode& run : runModes) {
+        modeBox.page(run.mode, [&run](Clip& page) { layOutRun(page, run); });
+    }
+    modeBox.page(BattleMode::Quest, [quest, stage](Clip& page) { layOutQuest(page, quest, stage); });
+}
+
+Colour colourOf(Stat stat) {
+    return Colour::rgb(stat == Stat::Hp ? 0x9cf5b0 : 0xffc79a);
+}
+
+void statRow(Clip& parent, const std::string& name, Stat stat, Rect within, std::string_view words) {
+    const Rect row{within.x + 14, stat == Stat::Hp ? 236.0 : 304.0, within.w - 28, 60};
+    const TextStyle style = left(plain(27, colourOf(stat)));
+    well(parent, row);
+    icon(parent, stat == Stat::Hp ? "heart" : "sword", {row.x + 30, row.centre().y}, 42);
+    const double indent = words.empty() ? 58 : 112;
+    if (!words.empty()) label(parent, "", words, {row.x + 58, row.y, 54, row.h}, style);
+    label(parent, name, "", {row.x + indent, row.y, row.w - indent - 8, row.h}, style);
+}
+
+}  // namespace mirakosu::battleprep

@@ -1,0 +1,107 @@
+#include "battleprep/squad_select.h"
+
+#include "battleprep/battle_setup.h"
+#include "battleprep/experience_boosts.h"
+#include "battleprep/opponent_preview.h"
+#include "battleprep/power_preview.h"
+#include "battleprep/squad_select_layout.h"
+#include "shell/slot_refresh.h"
+
+namespace mirakosu::battleprep {
+namespace {
+
+void showSquad(Clip& screen, const GameState& state) {
+    screen["squadselect2"].show(state.squad);
+    if (!state.squadIsValid()) return;
+
+    for (Int position = 1; position <= squadSize; ++position) {
+        const Int slot = state.slotAt(position);
+        Clip& portrait = screen("ss", position);
+        portrait.show(state.unit[slot]);
+        portrait["lvl"].setText(state.unitlevel[slot]);
+    }
+}
+
+// Paging withdraws the request for slot copies, so one that is still pending is served first.
+void pageSquad(GameState& state, Int step) {
+    if (state.refreshunit == Request::Pending) refreshSlots(state);
+    state.squad = state.squadIsValid() ? (state.squad - 1 + step + squadCount) % squadCount + 1 : 1;
+    state.refreshunit = Request::Idle;
+}
+
+Int priceOfStart(const GameState& state) {
+    return state.battlemode == BattleMode::Quest ? offerOf(state.expup).gems : 0;
+}
+
+bool canStart(GameState& state) {
+    const Int price = priceOfStart(state);
+    return price == 0 || state.gems() >= price;
+}
+
+void showBoost(Clip& screen, GameState& state) {
+    screen["expsel"].show(highlightOf(state.expup));
+    screen["shortofgems"].visible = !canStart(state);
+}
+
+void armBoostToggles(Game& game, Clip& screen) {
+    GameState& state = game.state;
+    for (const BoostOffer& offer : boostOffers) {
+        if (offer.toggle == nullptr) continue;
+        screen[offer.toggle].onRelease = game.clicking([&screen, &state, boost = offer.boost] {
+            state.expup = state.expup == boost ? ExperienceBoost::None : boost;
+            showBoost(screen, state);
+        });
+    }
+    showBoost(screen, state);
+}
+
+void startBattle(Game& game) {
+    GameState& state = game.state;
+    if (!canStart(state)) return;
+
+    // No tick need have passed since the entry, or since the squad or the boost was chosen.
+    refreshSlots(state);
+    previewPower(game.stage.screen, state);
+
+    game.sounds.click();
+    state.gems() -= priceOfStart(state);
+    if (state.battlemode != BattleMode::Quest) state.advanceTutorial();
+    state.musicplay = Music::Restart;
+    game.goTo(Screen::Battle);
+}
+
+void goBack(Game& game) {
+    if (!game.state.tutorialFinished()) return;
+
+    game.sounds.click();
+    switch (game.state.battlemode) {
+        case BattleMode::Quest: game.goTo(Screen::QuestStages); break;
+        case BattleMode::Raid: game.goTo(Screen::RaidStages); break;
+        default: game.goTo(Screen::BattlePick);
+    }
+}
+
+}  // namespace
+
+void enterSquadSelect(Game& game) {
+    GameState& state = game.state;
+    Clip& screen = game.stage.screen;
+    layOutSquadSelect(screen, state.queststage, state.questpick);
+    game.sounds.startDueMusic(sound::menux);
+    setUpBattle(game);
+    previewOpponents(screen, state);
+
+    screen["backbtaaa"].onRelease = [&game] { goBack(game); };
+    screen["nextsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, 1); });
+    screen["prevsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, -1); });
+    screen["startbattlebt"].onRelease = [&game] { startBattle(game); };
+    if (state.battlemode == BattleMode::Quest) armBoostToggles(game, screen);
+
+    game.everyTick("loopxxf", [&screen, &state] { showSquad(screen, state); });
+    game.everyTick("loopxfxko", [&screen, &state] {
+        previewPower(screen, state);
+        if (state.lowAnimation()) holdOpponentsStill(screen);
+    });
+}
+
+}  // namespace mirakosu::battleprep
