@@ -3,6 +3,7 @@
 #include "battleprep/quest_progress.h"
 #include "data/raid_bosses.h"
 #include "data/raid_stages.h"
+#include "data/skills.h"
 
 namespace mirakosu::battleprep {
 namespace {
@@ -60,18 +61,17 @@ void setUpRaid(GameState& state, Random& random) {
 }
 
 // A level that the skills page cannot reach leaves its multiplier as it was.
-void applySkill(double& multiplier, Int level, Int percentPerLevel, Int cap) {
-    if (level < 0 || level > cap) return;
-    multiplier = static_cast<double>(100 + percentPerLevel * level) / 100;
+void applySkill(double& multiplier, const Skill& skill, GameState& state) {
+    const Int level = state.skillLevel(skill.number);
+    if (level < 0 || level > skill.cap) return;
+    multiplier = static_cast<double>(100 + skill.percentPerLevel * level) / 100;
 }
 
 void applySkills(GameState& state) {
-    applySkill(state.bonushp, state.skillLevel(1), 2, 50);
-    applySkill(state.bonusatk, state.skillLevel(2), 1, 50);
-    for (Int element = 1; element <= elementCount; ++element) {
-        const Int cap = Element{element} == Element::Neutral ? 75 : 50;
-        applySkill(state.bonusele[element], state.skillLevel(2 + element), 2, cap);
-    }
+    const auto* skill = skills.begin();
+    applySkill(state.bonushp, *skill++, state);
+    applySkill(state.bonusatk, *skill++, state);
+    for (double& multiplier : state.bonusele) applySkill(multiplier, *skill++, state);
 }
 
 }  // namespace

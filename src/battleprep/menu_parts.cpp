@@ -13,7 +13,11 @@ using namespace ui;
 
 namespace {
 
-constexpr Rect pillArea = Rect::around({}, 250, 38);
+constexpr Rect pillArea = Rect::around({}, 240, 38);
+
+Colour shadeOf(Colour tint) {
+    return tint.mixed(colour::panel.to, 0.76);
+}
 
 Clip& uprightPoster(const Banner& made, const Poster& content) {
     const Rect area = made.area;
@@ -33,10 +37,10 @@ Clip& uprightPoster(const Banner& made, const Poster& content) {
 Clip& widePoster(const Banner& made, const Poster& content) {
     const Rect area = made.area;
     const Colour deep = colour::darker(content.tint, 0.8);
-    const double middle = area.right() - 92;
+    const double middle = area.right() - 80;
     shadeLeft(made, content.tint);
     glow(made.inside, {middle, 0}, 120, colour::white.faded(0.5));
-    stillFigure(made.inside, content.unit, {middle, area.y + 222}, 236);
+    stillFigure(made.inside, content.unit, {middle, area.y + 200}, 212);
     label(made.inside, "", content.title, {area.x + 14, area.y + 8, area.w - 190, 50},
           left(heading(38, colour::goldLeaf, deep)));
     label(made.inside, "", content.blurb, {area.x + 16, area.y + 58, area.w - 190, 28},
@@ -98,14 +102,14 @@ Banner sceneBanner(Clip& parent, const std::string& name, Rect area,
 }
 
 void shadeLeft(const Banner& banner, Colour tint) {
-    const Colour deep = colour::darker(tint, 0.62);
+    const Colour deep = shadeOf(tint);
     const Rect area = banner.area.inset(-4);
     box(banner.inside, {area.x, area.y, area.w * 0.72, area.h}, 0,
         {deep.faded(0.88), deep.faded(0), Fill::Direction::Across});
 }
 
 void shadeFoot(const Banner& banner, Colour tint, double height) {
-    const Colour deep = colour::darker(tint, 0.62);
+    const Colour deep = shadeOf(tint);
     const Rect area = banner.area.inset(-4);
     const double top = area.bottom() - height;
     box(banner.inside, {area.x, top, area.w, height / 2}, 0, {deep.faded(0), deep});
@@ -122,8 +126,8 @@ Clip& recordPill(Clip& parent, const std::string& name, std::string_view words,
                  const std::string& iconName) {
     well(parent, pillArea, pillArea.h / 2);
     icon(parent, iconName, {pillArea.x + 22, 0}, 34);
-    label(parent, "", words, {pillArea.x + 46, pillArea.y, 190, pillArea.h}, left(caption(17)));
-    return label(parent, name, "", {pillArea.right() - 76, pillArea.y, 60, pillArea.h},
+    label(parent, "", words, {pillArea.x + 46, pillArea.y, 184, pillArea.h}, left(caption(17)));
+    return label(parent, name, "", {pillArea.right() - 72, pillArea.y, 58, pillArea.h},
                  right(plain(23, colour::gold)));
 }
 

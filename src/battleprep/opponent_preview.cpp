@@ -21,7 +21,10 @@ void showQuestOpponents(Clip& modeBox, const GameState& state) {
     for (Int place = 1; place <= opponentsPerStage; ++place) {
         modeBox("char", place).show(state.enemy[place]);
         modeBox("ele", place).show(state.enemyelement[place]);
-        modeBox("rare", place).show(state.enemyrarity[place]);
+        const Rarity rarity = state.enemyrarity[place];
+modeBox("rare", place).show(rarity);
+modeBox("foehp", place).setText(opponentHp(state.enemylevel, rarity));
+modeBox("foeat", place).setText(opponentHit(state.enemylevel, rarity));
     }
 }
 

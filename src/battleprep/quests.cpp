@@ -7,7 +7,9 @@ namespace mirakosu::battleprep {
 namespace {
 
 void showQuestProgress(Clip& button, GameState& state, QuestId quest) {
-    if (quest > 1) button("lockstage", quest).visible = !isQuestOpen(state, quest);
+    const bool open = isQuestOpen(state, quest);
+if (quest > 1) button("lockstage", quest).visible = !open;
+if (!open) button.onHold = nullptr;
     for (Int stage = 1; stage <= stagesPerQuest; ++stage) {
         button("pip", stage).show(standingOf(state, quest, stage));
     }

@@ -36,7 +36,7 @@ void layOutQuest(Clip& parent, QuestId quest) {
     const Banner made = sceneBanner(parent, numbered("questbt", quest), cardCell(quest, 4, 3),
                                     caseBackdrop(theme.number));
     shadeLeft(made, tint);
-    stillFigure(made.inside, unitOfPrize(theme.number, prizesPerCase), {74, 116}, 190);
+    stillFigure(made.inside, unitOfPrize(theme.number, prizesPerCase), {82, 112}, 182);
     tag(made.inside, "", numbered("Quest ", quest), {-134, -62, 100, 28}, colour::darker(tint, 0.25));
     label(made.inside, "", theme.title, {-132, -32, 140, 66},
           wrapping(left(outlined(24, colour::white, colour::darker(tint, 0.85)))));
@@ -66,7 +66,7 @@ void layOutStanding(Clip& standing, QuestId quest) {
     Clip& reward = standing.add().onlyOn(Standing::Ahead, Standing::Frontier);
     label(reward, "", "First clear", area.inset(12, 0), left(plain(18, colour::cream)));
     icon(reward, "gem", {38, area.centre().y}, 32);
-    label(reward, "", quest == eventQuest ? "25" : "1", {56, area.y, 34, area.h}, plain(23));
+    label(reward, "", std::to_string(firstClearGems(quest)), {56, area.y, 34, area.h}, plain(23));
 
     Clip& beacon = standing.add().onlyOn(Standing::Frontier);
     bob(tag(beacon, "", "Next!", {26, -218, 78, 34}, colour::pink), 3, 30);
@@ -82,7 +82,7 @@ void layOutStage(Clip& parent, QuestId quest, Int stage) {
 
     Clip& card = made.inside.add(numbered("stgz", stage));
     figure(card, "char", {0, 44}, 244);
-    label(card, "namex", "", {-106, 48, 212, 36}, outlined(22));
+    label(card, "namex", "", {-101, 48, 202, 36}, outlined(22));
     factRow(card, "lvlx", "Level", {-98, 90, 196, 36}, colour::white);
     factRow(card, "xpx", "XP", {-98, 133, 196, 36}, colour::gold);
     tag(card, "", numbered("Stage ", stage), {-102, -220, 112, 36}, colour::darker(tint, 0.4));

@@ -4,6 +4,7 @@
 #include "battleprep/raid_select_layout.h"
 #include "data/raid_bosses.h"
 #include "data/raid_stages.h"
+#include "ui/widgets.h"
 
 namespace mirakosu::battleprep {
 namespace {
@@ -36,7 +37,8 @@ void enterRaidSelect(Game& game) {
         button["guardian"].show(raidBosses(stage, level).back());
         button.onRelease = game.clicking([&game, stage] { pickStage(game, stage); });
     }
-    screen["backbtab"].onRelease = [&game] {
+    ui::dim(screen["backbtab"], !game.state.tutorialFinished());
+screen["backbtab"].onRelease = [&game] {
         if (!game.state.tutorialFinished()) return;
         game.sounds.click();
         game.goTo(Screen::BattlePick);

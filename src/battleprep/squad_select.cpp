@@ -5,7 +5,9 @@
 #include "battleprep/opponent_preview.h"
 #include "battleprep/power_preview.h"
 #include "battleprep/squad_select_layout.h"
+#include "data/paging.h"
 #include "shell/slot_refresh.h"
+#include "ui/widgets.h"
 
 namespace mirakosu::battleprep {
 namespace {
@@ -23,9 +25,9 @@ void showSquad(Clip& screen, const GameState& state) {
 }
 
 // Paging withdraws the request for slot copies, so one that is still pending is served first.
-void pageSquad(GameState& state, Int step) {
+void pageSquad(GameState& state, Turn turn) {
     if (state.refreshunit == Request::Pending) refreshSlots(state);
-    state.squad = state.squadIsValid() ? (state.squad - 1 + step + squadCount) % squadCount + 1 : 1;
+    state.squad = turn(state.squad, squadCount);
     state.refreshunit = Request::Idle;
 }
 
@@ -91,9 +93,10 @@ void enterSquadSelect(Game& game) {
     setUpBattle(game);
     previewOpponents(screen, state);
 
-    screen["backbtaaa"].onRelease = [&game] { goBack(game); };
-    screen["nextsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, 1); });
-    screen["prevsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, -1); });
+    ui::dim(screen["backbtaaa"], !state.tutorialFinished());
+screen["backbtaaa"].onRelease = [&game] { goBack(game); };
+    screen["nextsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, pageAfter); });
+    screen["prevsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, pageBefore); });
     screen["startbattlebt"].onRelease = [&game] { startBattle(game); };
     if (state.battlemode == BattleMode::Quest) armBoostToggles(game, screen);
 

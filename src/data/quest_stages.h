@@ -19,6 +19,14 @@ struct Opponent {
     Element element;
 };
 
+constexpr Int opponentHp(Int level, Rarity rarity) {
+    return level * number(rarity) * 5000;
+}
+
+constexpr Int opponentHit(Int level, Rarity rarity) {
+    return level * number(rarity) * 30;
+}
+
 // In fighting order.
 using Opponents = std::array<Opponent, opponentsPerStage>;
 
@@ -29,6 +37,11 @@ struct QuestStage {
     Int experience;  // before any boost
     Opponents opponents;
 };
+
+// What a stage pays the first time that it is cleared.
+constexpr Int firstClearGems(QuestId quest) {
+    return quest == eventQuest ? 25 : 1;
+}
 
 // Nothing if there is no such quest or stage.
 std::optional<QuestStage> questStage(QuestId quest, Int stage);
