@@ -51,8 +51,9 @@ Clip& layOutHalo(Clip& beats) {
     for (const Rarity rarity : {Rarity::SuperRare, Rarity::UltraRare, Rarity::MegaRare}) {
         Clip& light = halo.add().onlyOn(rarity);
         const double reach = 200 + 110 * static_cast<double>(starsOf(rarity));
-        rays(light, {}, reach, colour::lighter(colour::of(rarity), 0.3));
-        if (rarity == Rarity::MegaRare) rays(light, {}, reach, colour::gold).rotation = 11;
+        glow(light, {}, reach, colour::of(rarity));
+        rays(light, {}, reach, colour::lighter(colour::of(rarity), 0.45));
+        if (rarity == Rarity::MegaRare) rays(light, {}, reach, colour::goldLeaf.from).rotation = 11;
     }
     beats.animate(halo, Channel::Alpha, {{burst, 0}, {burst + 3, 1}});
     return halo;
@@ -64,8 +65,8 @@ void layOutShowcase(Clip& beats, Clip& front) {
     Clip& inside = masked(front, face.inset(4), 26);
     rays(inside, {0, -50}, 400, colour::white.faded(0.6));
     twinkles(inside.add("star"), {-230, -220, 460, 340}, 8);
-    Clip& unit = figure(inside, "char", {0, 140}, 390);
-    beats.animate(unit, Channel::Y, {{burst, 200}, {burst + 8, 140, Ease::Overshoot}});
+    Clip& unit = figure(inside, "char", {0, 112}, 366);
+    beats.animate(unit, Channel::Y, {{burst, 170}, {burst + 8, 112, Ease::Overshoot}});
 }
 
 // The colour bar that carries the name, and the card's edge in the same colour.
@@ -86,11 +87,11 @@ Clip& layOutColourBar(Clip& front) {
 }
 
 void layOutDetails(Clip& beats, Clip& front) {
-    label(front.add("namex"), "namex", "", {-236, 146, 472, 50}, heading(38, colour::white));
+    label(front.add("namex"), "namex", "", {-236, 150, 472, 46}, heading(38, colour::white));
     popIn(beats, elementIcon(front, "elementx", {-206, -196}, 72), burst + 3);
 
-    Clip& stars = front.add("stars").at({0, 124});
-    followBand(stars, rarityStars(stars, "", {}, 170));
+    Clip& stars = front.add("stars").at({0, 130});
+    followBand(stars, rarityStars(stars, "", {}, 156));
     popIn(beats, stars, burst + 5);
 
     Clip& level = front.add("lvl").at({0, 214});
@@ -136,8 +137,8 @@ Clip& layOutConfetti(Clip& beats) {
         piece.onlyOn(least, Rarity::MegaRare);
 
         const double angle = 2 * std::numbers::pi * scatter(i, 1);
-        const double reach = 230 + scatter(i, 2) * static_cast<double>(100 + 4 * i);
-        const double drop = reach * std::sin(angle) * 0.75;
+        const double reach = 340 + scatter(i, 2) * static_cast<double>(60 + 4 * i);
+        const double drop = reach * std::sin(angle) * 0.8;
         beats
             .animate(piece, Channel::X,
                      {{burst, 0}, {lastBeat, reach * std::cos(angle), Ease::Out}})
@@ -155,6 +156,7 @@ Clip& addPrizeCard(Clip& parent, const std::string& name, Point centre) {
     Clip& card = parent.add(name).at(centre);
     Clip& beats = card.add();
     Clip& halo = layOutHalo(beats);
+    Clip& confetti = layOutConfetti(beats);
 
     Clip& front = beats.add();
     layOutShowcase(beats, front);
@@ -165,7 +167,7 @@ Clip& addPrizeCard(Clip& parent, const std::string& name, Point centre) {
 
     followBand(colourBar, halo);
     followBand(colourBar, layOutOpening(beats));
-    followBand(colourBar, layOutConfetti(beats));
+    followBand(colourBar, confetti);
 
     card.label("faster", shortRunStart).label("fast", 41).label("instant", 48);
     card.label("end", restView);

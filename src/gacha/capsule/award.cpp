@@ -39,7 +39,6 @@ void revealPrize(Game& game, const UnitEntry& unit, Int oldLevel) {
     Clip& card = award["prize"];
     showOnPrizeCard(card, unit,
                     std::to_string(oldLevel) + " > " + std::to_string(state.c[unit.id]));
-    if (state.lowAnimation()) card["char"]["char"].show(1);
     for (const Int stop : prizeCardStops) card.script(stop, [&state] { cueAutoPlay(state); });
     card.play(state.doublespeed == Flag::On ? scene::View("faster") : 1);
 }

@@ -27,6 +27,7 @@ void layOutProgressSlot(Clip& progress, Int spin, Int gachaCase) {
 }
 
 void layOutProgress(Clip& progress, Int gachaCase) {
+    panel(progress, prizeTray);
     Clip& inside = masked(progress, prizeTray.inset(6), 14);
     pictureByView(inside, "gachabg", scene::wholeScene.moved(0, 200), [](Int view) {
         return numbered("backdrops/case-", view);
@@ -58,7 +59,7 @@ void layOutTakingsLine(Clip& takings, const char* name, const char* words, const
 }
 
 void layOutPrize(Clip& page) {
-    Clip& shade = box(page, scene::wholeScene, 0, colour::well.faded(0.72));
+    Clip& shade = box(page, scene::wholeScene, 0, colour::well.faded(0.8));
     addPrizeCard(page, "prize", {640, 352});
 
     Clip& takings = page.add();

@@ -26,11 +26,11 @@ void layOutScenery(Clip& screen, const Case& row) {
     pictureByView(screen, "gachafg", {0, 560, 1280, 160},
                   [](Int view) { return numbered("foregrounds/case-", view); });
     layOutMachine(screen, row);
-    figure(screen, "mascot", {142, 468}, 316).show(unitOfPrize(row.number, mascotPrize));
+    figure(screen, "mascot", {146, 468}, 292).show(unitOfPrize(row.number, mascotPrize));
 }
 
 void layOutPrizeList(Clip& screen, const Case& row) {
-    panel(screen, prizeTray);
+    panel(screen.add("tray"), prizeTray);
     for (Int prize = 1; prize <= prizesPerCase; ++prize) {
         Clip& item = control(screen, numbered("p", prize), Rect::around(traySlot(prize), 112, 112));
         layOutPrizeSlot(item, row.number, traySlotSize);

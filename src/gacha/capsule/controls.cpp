@@ -87,6 +87,7 @@ void armCapsuleControls(Game& game) {
 
 void showIdleControls(Clip& screen, bool shown) {
     screen["gachabt"].visible = shown;
+    screen["tray"].visible = shown;
     for (Int prize = 1; prize <= prizesPerCase; ++prize) screen("p", prize).visible = shown;
 }
 

@@ -41,7 +41,7 @@ void layOutCabinet(Clip& screen, Colour paint) {
 
 void layOutMarquee(Clip& screen, const Case& row, Colour paint) {
     constexpr Rect board{350, 0, 580, 124};
-    picture(screen, "gacha/marquee", board, colour::darker(paint, 0.3));
+    picture(screen, "gacha/marquee", board, colour::darker(paint, 0.1));
     picture(screen, "gacha/marquee-trim", board);
     picture(screen, numbered("emblems/case-", row.number), Rect::around({640, 31}, 58, 58));
     label(screen, "", row.title, {436, 60, 408, 50},

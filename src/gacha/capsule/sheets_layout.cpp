@@ -32,7 +32,7 @@ constexpr Tip tips[] = {
 Clip& sheet(Clip& page, Rect area, std::string_view title) {
     Clip& content = dialog(page, area, title);
     for (const auto& layer : content.parent()->children()) layer->solid = false;
-    label(content, "", "Tap anywhere to close", {440, area.bottom() + 12, 400, 36}, outlined(22));
+    label(content, "", "Tap anywhere to close", {440, area.bottom() - 46, 400, 32}, caption(20));
     return content;
 }
 
@@ -66,9 +66,9 @@ void layOutPrizeLine(Clip& content, Rect line, const Case& row, Int prize) {
 }  // namespace
 
 void layOutHelp(Clip& page) {
-    Clip& content = sheet(page, {80, 100, 1120, 520}, "How to Play");
+    Clip& content = sheet(page, {80, 96, 1120, 550}, "How to Play");
     for (Int index = 0; const Tip& tip : tips) {
-        const Rect place = cell({100, 146, 1080, 456}, index++, 3);
+        const Rect place = cell({100, 140, 1080, 456}, index++, 3);
         well(content, place);
         icon(content, tip.icon, {place.x + 62, place.centre().y}, 88);
         label(content, "", tip.title, {place.x + 124, place.y + 10, 390, 38},
@@ -79,9 +79,9 @@ void layOutHelp(Clip& page) {
 }
 
 void layOutPrizeTable(Clip& page, const Case& row) {
-    Clip& content = sheet(page, {80, 70, 1120, 570}, "Prizes and Odds");
+    Clip& content = sheet(page, {80, 66, 1120, 604}, "Prizes and Odds");
     for (Int prize = 1; prize <= prizesPerCase; ++prize) {
-        layOutPrizeLine(content, cell({100, 116, 1080, 506}, prizesPerCase - prize, 5), row, prize);
+        layOutPrizeLine(content, cell({100, 112, 1080, 506}, prizesPerCase - prize, 5), row, prize);
     }
 }
 

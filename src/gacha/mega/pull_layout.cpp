@@ -84,6 +84,8 @@ void layOutBar(Clip& bar) {
         .onlyOn(BarView::Skipping);
     buttonFace(hurry, first.centred(), {colour::navigation, "Back", "arrow-left", 28})
         .onlyOn(BarView::Finished);
+    buttonFace(hurry.add("dimmed"), first.centred(), {colour::disabled, "Instant", "skills", 28});
+    dim(hurry, false);
     bar.onView([&hurry](Int view) { hurry.show(view); });
     dim(pullButton(bar, "btbt2", {950, 642, 310, 68}, "Pull again"), true);
 
@@ -100,7 +102,7 @@ void layOutBar(Clip& bar) {
 
 void layOutMegaPull(Clip& screen) {
     // The backdrop's portal stands behind the showcase.
-    picture(screen, "backdrops/mega", Rect::around({showcase.x, 480}, 1984, 1116));
+    picture(screen, "backdrops/mega", Rect::around({showcase.x, 520}, 1984, 1116));
     Clip& intro = addIntro(screen, showcase);
     addPrizeCard(screen, "creveal", showcase).show("end");
     layOutTable(screen);

@@ -48,7 +48,7 @@ void updateBar(Clip& bar, GameState& state) {
     if (!finished(state)) {
         bar.show(state.gachaskip == RevealMode::Normal ? BarView::ByHand : BarView::Skipping);
     }
-    bar["btbt1"].alpha = state.gachaskip == RevealMode::Instant ? 0.5 : 1;
+    ui::dim(bar["btbt1"], state.gachaskip == RevealMode::Instant);
     ui::dim(bar["btbt2"], !finished(state) || state.gems() < megaPullPrice);
 }
 

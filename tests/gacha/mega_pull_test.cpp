@@ -1,0 +1,87 @@
+#include "data/mega_draw.h"
+#include "support/play_test.h"
+
+namespace mirakosu {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class MegaPull : public PlayTest {
+protected:
+    MegaPull() { reachHomeAfterTutorial(); }
+
+    // Starts a pull whose twenty cards all have this draw code.
+    void pull(Int code) {
+        const MegaTier& tier = megaTierOfCode(code);
+        state().gems() = 3;
+        game().goTo(Screen::MegaLobby);
+        for (Int card = 1; card <= megaCards; ++card) {
+            queueDraw(tier.lowestRoll, 1, 100);
+            queueDraw(code, tier.firstCode, tier.lastCode);
+        }
+        tap("gachabtg");
+        calls();
+    }
+
+    Int tickToFinish() {
+        return tickUntil([&] { return state().finishgacha == Flag::On; }, 1000);
+    }
+};
+
+TEST_F(MegaPull, TheIntroTurnsTheFirstCardAndCanBeSkippedOnlyEarly) {
+    for (const auto& [tappedAfter, ticksLeft] : {std::pair{0, 8}, {68, 8}, {69, 13}}) {
+        pull(101);
+        tick(tappedAfter);
+        tap("gachaani");
+        EXPECT_EQ(tickUntil([&] { return visible("pp1"); }), ticksLeft) << tappedAfter;
+    }
+}
+
+TEST_F(MegaPull, TheSkipModesTurnACardEveryEightOrTwoTicks) {
+    for (const auto& [taps, period] : {std::pair{1, 8}, {2, 2}, {3, 2}}) {
+        pull(101);
+        tick(90);
+        for (int i = 0; i < taps; ++i) tap("btbt1");
+        EXPECT_EQ(tickToFinish(), 2 + 18 * period + 1);
+        EXPECT_THAT(calls(), Not(Contains("unlock mega_score")));
+    }
+}
+
+TEST_F(MegaPull, EachCardIsCreditedOnceAndAReplayPaysNothing) {
+    pull(234);
+    tap("re3");
+    tap("re4");
+    tick();
+    EXPECT_FALSE(visible("pp3"));
+    EXPECT_EQ(text("creveal.lvl"), "0>4");
+    EXPECT_EQ(view("creveal.stars"), 3);
+
+    tap("btbt1");
+    tickToFinish();
+    EXPECT_THAT(calls(), testing::IsSupersetOf({"submit mega_pull 100000", "unlock mega_score"}));
+    EXPECT_EQ(text("bottomgacha.highscorex"), "Highscore: 100000");
+    EXPECT_EQ(text("bottomgacha.ticketsx"), "x1");
+
+    tap("re7");
+    tap("btbt2");  // one gem is not enough
+    tick(40);
+    EXPECT_EQ(text("creveal.lvl"), "76>80");
+    EXPECT_EQ(text("bss.gachax"), "100000");
+    EXPECT_EQ(storage.valueOf("o61"), 400);
+    EXPECT_EQ(state().c[122], 80);
+}
+
+TEST_F(MegaPull, ATapThatDisplacesTheIntrosCardCannotStallThePull) {
+    pull(401);
+    tickUntil([&] { return state().revealgo == Errand::Pending; });
+    tap("re2");
+    tick();
+    ASSERT_FALSE(visible("pp1"));
+    tap("btbt1");
+    tickToFinish();
+    EXPECT_EQ(state().gachascore, 600'000);
+}
+
+}  // namespace
+}  // namespace mirakosu
