@@ -72,7 +72,7 @@ void showSpinProgress(Game& game) {
     const CaseGroup group = caseNumbered(state.gachacase).group;
     for (Int spin = 1; spin < spinsPerGame - state.tickets; ++spin) {
         award("hide", spin).visible = false;
-        award("p", spin).alpha = 1;
+        award("p", spin).visible = true;
         showPrize(award("p", spin), state.pi[spin], borderOfPrize(group, state.prizes[spin]));
     }
 }

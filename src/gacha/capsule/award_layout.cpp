@@ -17,7 +17,7 @@ using scene::numbered;
 void layOutProgressSlot(Clip& progress, Int spin, Int gachaCase) {
     Clip& slot = progress.add(numbered("p", spin)).at(traySlot(spin));
     layOutPrizeSlot(slot, gachaCase, traySlotSize);
-    slot.alpha = 0;
+    slot.visible = false;
 
     constexpr Rect area = Rect::around({}, traySlotSize, traySlotSize);
     Clip& cover = progress.add(numbered("hide", spin)).at(traySlot(spin));
