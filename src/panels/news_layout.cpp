@@ -52,7 +52,7 @@ void layOutIndex(Clip& page) {
         tag(inside, "", item.kind, {-212, -92, 136, 30}, colour::danger);
         label(inside, "", item.headline, {-210, -54, 240, 88},
               left(wrapping(heading(32, colour::white, deep))));
-        label(inside, "", item.teaser, {-210, 38, 240, 56},
+        label(inside, "", item.teaser, {-210, 38, 216, 56},
               left(wrapping(outlined(19, colour::cream, deep))));
     }
     label(page, "", "Tap a story to read more", {616, 600, 496, 68}, right(caption(20)));

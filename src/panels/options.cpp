@@ -3,13 +3,12 @@
 #include "panels/options_layout.h"
 #include "panels/statistics.h"
 #include "panels/statistics_layout.h"
+#include "panels/tutorial_steps.h"
 #include "panels/upload.h"
 #include "shell/startup.h"
 
 namespace mirakosu::panels {
 namespace {
-
-constexpr Int firstTutorialStep = 2;
 
 void showSwitches(Game& game) {
     GameState& state = game.state;

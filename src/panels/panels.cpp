@@ -5,6 +5,7 @@
 #include "panels/options.h"
 #include "panels/prompts.h"
 #include "panels/restore.h"
+#include "panels/tutorial.h"
 
 namespace mirakosu::panels {
 
@@ -15,6 +16,7 @@ void install(Game& game) {
     installTicketNotice(game);
     installOptions(game);
     installRestore(game);
+    installTutorial(game);
 }
 
 }  // namespace mirakosu::panels

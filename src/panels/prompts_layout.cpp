@@ -35,7 +35,8 @@ void insetLine(Clip& card, const char* iconName, const std::string& name, const 
 }
 
 void celebrate(Clip& card) {
-    drift(card, "effects/confetti", {200, 60, 800, 560}, 14, colour::gold);
+    drift(card, "effects/confetti", {130, 90, 320, 540}, 10, colour::gold);
+    drift(card, "effects/confetti", {1050, 120, 90, 500}, 5, colour::pink);
 }
 
 }  // namespace

@@ -20,13 +20,14 @@ Fill shaded(Colour ground, Fill::Direction direction) {
 
 void showcase(Clip& parent, Rect area, Int unit, Colour ground) {
     constexpr double radius = 16;
-    const double size = std::min(area.w * 1.2, area.h * 0.98);
-    const Point feet{area.centre().x, area.centre().y + size * 0.45};
+    const double size = std::min(area.w * 1.1, area.h * 0.98);
+    const Point feet{area.centre().x, area.centre().y + size * 0.47};
     Clip& inside = masked(parent, area, radius);
     box(inside, area, 0, shaded(ground, Fill::Direction::Down));
     rays(inside, area.centre(), std::max(area.w, area.h) * 0.8, colour::white.faded(0.55));
     twinkles(inside, area.inset(20), 6);
-    figure(inside, "", feet, size).show(unit);
+    picture(inside, "effects/shadow", Rect::around(feet, size / 2, size / 10));
+    stillFigure(inside, unit, feet, size);
     rim(parent, area, radius, colour::ink, 3);
 }
 

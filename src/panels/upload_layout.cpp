@@ -10,8 +10,8 @@ namespace {
 
 using namespace ui;
 
-constexpr Rect frame{180, 110, 920, 520};
-constexpr Rect display{536, 400, 540, 108};
+constexpr Rect frame{150, 76, 980, 596};
+constexpr Rect display{566, 414, 540, 128};
 
 struct Message {
     UploadView view;
@@ -34,11 +34,11 @@ constexpr Message messages[] = {
 void layOutMessages(Clip& views) {
     for (const Message& message : messages) {
         Clip& view = views.add().onlyOn(message.view);
-        label(view, "", message.headline, {604, 160, 472, 60}, left(heading(34)));
-        icon(view, message.icon, {564, 190}, 56);
-        box(view, {536, 230, 540, 156}, 18, colour::cream);
-        label(view, "", message.words, {558, 238, 496, 140},
-              left(wrapping(caption(23, colour::ink))));
+        label(view, "", message.headline, {634, 130, 472, 68}, left(heading(34)));
+        icon(view, message.icon, {594, 164}, 56);
+        box(view, {566, 208, 540, 190}, 18, colour::cream);
+        label(view, "", message.words, {590, 216, 492, 174},
+              left(wrapping(caption(25, colour::ink))));
     }
     label(views, "", "Your save is safe on this device.", display.inset(16), plain(26))
         .onlyOn(UploadView::Failure);
@@ -47,21 +47,21 @@ void layOutMessages(Clip& views) {
 void layOutBusySign(Clip& sign) {
     Clip& busy = sign.add().onlyOn(BusyView::Busy);
     panel(busy, display, 14);
-    spin(icon(busy, "gacha", {690, display.centre().y}, 64), 40);
-    label(busy, "", "Uploading...", {740, display.y, 300, display.h}, left(plain(32)));
+    spin(icon(busy, "gacha", {720, display.centre().y}, 64), 40);
+    label(busy, "", "Uploading...", {770, display.y, 300, display.h}, left(plain(32)));
 }
 
 }  // namespace
 
 void layOutUpload(Clip& page) {
     Clip& card = dialog(page, frame, "Transfer Save");
-    showcase(card, {204, 160, 310, 446}, 6, colour::secondary);
+    showcase(card, {174, 128, 370, 520}, 6, colour::secondary);
     well(card, display);
     layOutMessages(card.add("transfer"));
     label(card, "attempts", "A save can move ten times.", display.inset(16), plain(30));
     label(card, "numx", "", display.inset(16), heading(64));
     layOutBusySign(card.add("tpro"));
-    button(card, "transferbt", {656, 526, 300, 78}, {colour::action, "Upload", "upload"});
+    button(card, "transferbt", {676, 564, 320, 82}, {colour::action, "Upload", "upload"});
     closeButton(card, "closebt", frame);
 }
 

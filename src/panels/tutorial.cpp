@@ -1,0 +1,57 @@
+#include "panels/tutorial.h"
+
+#include "panels/tutorial_cue.h"
+#include "panels/tutorial_layout.h"
+
+namespace mirakosu::panels {
+namespace {
+
+void finish(Game& game) {
+    game.state.tutorial = finishedTutorial;
+    game.returnTo(ReturnTarget::Home);
+}
+
+void moveOn(Game& game) {
+    if (game.state.tutorial == lastTutorialStep) {
+        finish(game);
+    } else {
+        game.state.advanceTutorial();
+    }
+}
+
+// The overlay follows the step a tick late, and a tap in between must not count for the next one.
+scene::Action tapOnStep(Game& game, Int step, void (*act)(Game&)) {
+    return [&game, step, act] {
+        if (game.state.tutorial != step) return;
+        game.sounds.click();
+        act(game);
+    };
+}
+
+// The guide keeps an eye on the scene. She stays off the title, where a restore may set any step.
+void follow(Game& game, const TutorialStep& step, Clip& page) {
+    page.loopAt(2).play(1);
+    page.onView([&game, &step, &page](Int /*view*/) {
+        page.visible = game.shown() != Screen::Title && !game.state.tutorialFinished();
+        showCue(page, step, cueFor(game, step));
+    });
+}
+
+void openStep(Game& game, const TutorialStep& step, Clip& page) {
+    layOutTutorialStep(page, step);
+    follow(game, step, page);
+    if (step.kind == StepKind::Tap) page["tapper"].onRelease = tapOnStep(game, step.number, moveOn);
+    if (step.number == firstTutorialStep)
+        page["skiptutorialbt"].onRelease = tapOnStep(game, step.number, finish);
+}
+
+}  // namespace
+
+void installTutorial(Game& game) {
+    for (const TutorialStep& step : tutorialSteps()) {
+        game.stage.tutorial.page(step.number,
+                                 [&game, &step](Clip& page) { openStep(game, step, page); });
+    }
+}
+
+}  // namespace mirakosu::panels

@@ -1,0 +1,73 @@
+#include "panels/tutorial_cue.h"
+
+#include "platform/scene/probe.h"
+
+namespace mirakosu::panels {
+namespace {
+
+using scene::Rect;
+
+constexpr std::string_view closers[] = {
+    "claimticketsbt",    "laterbt", "nobt",     "nobt2",           "credits.closebt",
+    "transferr.closebt", "closebt", "closebt2", "unitshow.tapper",
+};
+
+// The ways out of the screens that have no nav bar.
+constexpr std::string_view exits[] = {"winner.menubt", "exitbt",  "backbtg",
+                                      "btbt1", "backbtggg",      "menubt"};
+
+Rect boundsIfShown(Game& game, std::string_view path) {
+    const Clip* clip = scene::locate(game.scene.root, path);
+    return clip != nullptr && scene::isShown(*clip) ? clip->bounds() : Rect{};
+}
+
+Rect boundsIfReachable(Game& game, std::string_view path) {
+    const Clip* clip = scene::locate(game.scene.root, path);
+    return clip != nullptr && scene::reach(game.scene, *clip) ? clip->bounds() : Rect{};
+}
+
+Rect firstReachable(Game& game, std::span<const std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        if (const Rect bounds = boundsIfReachable(game, path); !bounds.empty()) return bounds;
+    }
+    return {};
+}
+
+// Any of the three middle tabs moves a step on. This is the one nearest to where the step belongs.
+std::string_view tabFor(const TutorialStep& step) {
+    if (step.number < 10) return "gachacasebt";
+    return step.number < 14 ? "unitsbt" : "battlebt";
+}
+
+Cue wayOn(Game& game, const TutorialStep& step) {
+    if (const Rect tab = boundsIfReachable(game, tabFor(step)); !tab.empty()) {
+        return {"We've wandered off, but no harm done!\nTap this tab to carry on.", tab};
+    }
+    if (const Rect closer = firstReachable(game, closers); !closer.empty()) {
+        return {"Close this when you're ready,\nand we'll carry on.", closer};
+    }
+    if (game.shown() == Screen::CapsuleGame && game.state.startgacha == SpinPhase::Spinning) {
+        return {"Round and round they go!\nWho will it be?"};
+    }
+    return {"When you're done here, head back\nand tap Units, Gacha or Battle.",
+            firstReachable(game, exits)};
+}
+
+}  // namespace
+
+Cue cueFor(Game& game, const TutorialStep& step) {
+    const bool onScreen = step.screen.value_or(game.shown()) == game.shown();
+    if (step.kind == StepKind::Tap) {
+        if (!onScreen) return {step.words, {}, true};
+        return {step.words,
+                boundsIfShown(game, step.subject).united(boundsIfShown(game, step.subjectEnd)), true};
+    }
+
+    if (onScreen && (step.possible == nullptr || step.possible(game.state))) {
+        const Rect control = boundsIfReachable(game, step.subject);
+        if (step.subject.empty() || !control.empty()) return {step.words, control, !control.empty()};
+    }
+    return wayOn(game, step);
+}
+
+}  // namespace mirakosu::panels

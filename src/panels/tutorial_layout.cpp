@@ -1,0 +1,143 @@
+#include "panels/tutorial_layout.h"
+
+#include <algorithm>
+
+#include "ui/decoration.h"
+#include "ui/panels.h"
+#include "ui/unit_views.h"
+#include "ui/widgets.h"
+
+namespace mirakosu::panels {
+namespace {
+
+using namespace ui;
+using scene::wholeScene;
+
+constexpr Int guideUnit = 68;
+constexpr double handSize = 76;
+constexpr double handSwing = 7;
+
+// What the guide takes up around her spot: in full on a tap step, and small while the player acts.
+constexpr Rect fullGuide{-440, -170, 880, 320};
+constexpr Rect smallGuide{-290, -52, 580, 104};
+
+// Where she goes when her own spot is in the way.
+constexpr Point otherSpots[] = {{640, 470}, {640, 190}, {310, 360}, {970, 360}};
+
+void bubble(Clip& parent, Rect area) {
+    box(parent, area.moved(0, 5), 24, colour::ink.faded(0.35));
+    parent.add("", scene::Box{area, 24, colour::cream, colour::ink, 3});
+    rim(parent, area.inset(3), 21, colour::pink, 3);
+}
+
+void layOutFullGuide(Clip& guide, const TutorialStep& step) {
+    bubble(guide, {-220, -62, 660, 190});
+    label(guide, "speech", "", {-128, -34, 544, 116}, left(wrapping(plain(28, colour::ink))));
+    figure(guide, "", {-290, 140}, 340).show(guideUnit);
+    tag(guide, "", "Lumi", {-132, -82, 130, 42}, colour::pink);
+
+    Clip& progress = bar(guide, "", {-126, 96, 200, 10}, colour::gain);
+    fillBar(progress, step.number - 1, lastTutorialStep - 1);
+    label(guide, "", "Tap to continue", {170, 84, 206, 32},
+          right(plain(20, Colour::rgb(0xb0205e))));
+    bob(icon(guide, "hand", {402, 98}, 36), 3, 24);
+}
+
+void layOutSmallGuide(Clip& guide) {
+    constexpr Rect face{-290, -52, 104, 104};
+    bubble(guide, {-240, -44, 530, 88});
+    label(guide, "speech", "", {-172, -38, 446, 76}, left(wrapping(plain(23, colour::ink))));
+    box(guide, face, 52, {colour::lighter(colour::pink, 0.6), colour::pink});
+    portrait(masked(guide, face.inset(3), 49), "", face).show(guideUnit);
+    rim(guide, face, 52, colour::ink, 7);
+    rim(guide, face.inset(2), 50, colour::goldLeaf, 3.5);
+}
+
+void layOutGuide(Clip& page, const TutorialStep& step) {
+    constexpr Int settled = 7;
+    Clip& guide = page.add("guide").at(step.spot);
+    Clip& rising = guide.add();
+    guide.animate(rising, Channel::Y, {{1, 14}, {settled, 0, Ease::Overshoot}})
+        .stopAt(settled)
+        .play(1);
+    if (step.kind == StepKind::Tap) {
+        layOutFullGuide(rising, step);
+    } else {
+        layOutSmallGuide(rising);
+    }
+}
+
+void setArea(Clip& clip, Rect area) {
+    std::get<scene::Box>(clip.look).area = area;
+}
+
+// Darkens all but the hole.
+void shadeAround(Clip& shade, Rect hole) {
+    const Rect sides[] = {
+        {0, 0, wholeScene.w, hole.y},
+        {0, hole.y, hole.x, hole.h},
+        {hole.right(), hole.y, wholeScene.w - hole.right(), hole.h},
+        {0, hole.bottom(), wholeScene.w, wholeScene.h - hole.bottom()},
+    };
+    const Rect* side = sides;
+    for (const auto& part : shade.children()) setArea(*part, *side++);
+}
+
+// From below, from above or from the right, wherever there is room. Returns what the hand sweeps.
+Rect pointAt(Clip& hand, Rect ring) {
+    constexpr double sweep = handSize + 2 * handSwing;
+    if (ring.bottom() + sweep <= navBarTop) {
+        hand.at({ring.centre().x, ring.bottom() + sweep / 2}).rotation = 0;
+    } else if (ring.y >= sweep) {
+        hand.at({ring.centre().x, ring.y - sweep / 2}).rotation = 180;
+    } else {
+        hand.at({ring.right() + sweep / 2, ring.centre().y}).rotation = -90;
+    }
+    return Rect::around({hand.x, hand.y}, sweep, sweep);
+}
+
+Point spotClearOf(Rect taken, const TutorialStep& step) {
+    const Rect guide = step.kind == StepKind::Tap ? fullGuide : smallGuide;
+    const auto isClear = [&](Point spot) { return !guide.moved(spot.x, spot.y).overlaps(taken); };
+    const Point* other = std::ranges::find_if(otherSpots, isClear);
+    return isClear(step.spot) || other == std::end(otherSpots) ? step.spot : *other;
+}
+
+}  // namespace
+
+void layOutTutorialStep(Clip& page, const TutorialStep& step) {
+    Clip& shade = page.add("shade");
+    for (int side = 0; side < 4; ++side) shade.add("", scene::Box{{}, 0, colour::well.faded(0.5)});
+
+    Clip& ring = page.add("ring", scene::Box{{}, 16, {}, colour::ink, 10});
+    ring.add("", scene::Box{{}, 14, {}, colour::gold, 6});
+    pulse(ring.add("", scene::Box{{}, 14, {}, colour::white, 6}), 0, 30);
+    bob(icon(page.add("hand"), "hand", {}, handSize), handSwing, 24);
+    layOutGuide(page, step);
+
+    if (step.kind == StepKind::Tap) touchZone(page, "tapper", wholeScene);
+    if (step.number == firstTutorialStep) {
+        button(page, "skiptutorialbt", {820, 552, 260, 68},
+               {colour::navigation, "Skip tutorial", "auto"});
+    }
+}
+
+void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
+    // A control that fills the scene needs no pointing out.
+    const bool marked = !cue.subject.empty() && cue.subject.h < wholeScene.h * 0.8;
+    const Rect around = marked ? cue.subject.inset(-9).intersected(wholeScene) : Rect{};
+    Clip& ring = page["ring"];
+    ring.visible = marked;
+    setArea(ring, around);
+    for (const auto& band : ring.children()) setArea(*band, around.inset(2));
+    page["shade"].visible = cue.spotlit && (marked || step.kind == StepKind::Tap);
+    shadeAround(page["shade"], marked ? around.inset(5) : Rect{});
+
+    Clip& hand = page["hand"];
+    hand.visible = marked && step.kind == StepKind::Action;
+    const Rect taken = hand.visible ? around.united(pointAt(hand, around)) : around;
+    page["guide"].at(spotClearOf(taken, step));
+    page["speech"].setText(cue.words);
+}
+
+}  // namespace mirakosu::panels

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/scene/geometry.h"
+#include "shell/screens.h"
+#include "shell/state/game_state.h"
+
+namespace mirakosu::panels {
+
+// Step 1 rests until the player first sees home.
+constexpr Int firstTutorialStep = 2;
+constexpr Int lastTutorialStep = finishedTutorial - 1;
+
+// A tap step waits for a tap on the overlay. An action step lets touches through, and the control
+// that it points at moves the step on.
+enum class StepKind { Tap, Action };
+
+struct TutorialStep {
+    Int number;
+    StepKind kind;
+    std::optional<Screen> screen;  // none: wherever the subject is
+    std::string_view subject;      // the path of what the guide speaks of
+    std::string_view subjectEnd;   // and of the last of them, if they are a row
+    scene::Point spot;             // where she likes to stand
+    std::string_view words;
+    // What must hold besides, for an action to be possible.
+    bool (*possible)(const GameState&) = nullptr;
+};
+
+std::span<const TutorialStep> tutorialSteps();
+
+}  // namespace mirakosu::panels
