@@ -8,13 +8,15 @@ namespace {
 using scene::Rect;
 
 constexpr std::string_view closers[] = {
-    "claimticketsbt",    "laterbt", "nobt",     "nobt2",           "credits.closebt",
-    "transferr.closebt", "closebt", "closebt2", "unitshow.tapper",
+    "claimticketsbt", "laterbt",         "nobt",
+    "nobt2",          "credits.closebt", "transferr.closebt",
+    "closebt",        "closebt2",        "unitshow.tapper",
+    "help",           "prizes",
 };
 
 // The ways out of the screens that have no nav bar.
-constexpr std::string_view exits[] = {"winner.menubt", "exitbt",  "backbtg",
-                                      "btbt1", "backbtggg",      "menubt"};
+constexpr std::string_view exits[] = {"winner.menubt", "exitbt",    "backbtg",
+                                      "btbt1",         "backbtggg", "menubt"};
 
 Rect boundsIfShown(Game& game, std::string_view path) {
     const Clip* clip = scene::locate(game.scene.root, path);
@@ -60,12 +62,14 @@ Cue cueFor(Game& game, const TutorialStep& step) {
     if (step.kind == StepKind::Tap) {
         if (!onScreen) return {step.words, {}, true};
         return {step.words,
-                boundsIfShown(game, step.subject).united(boundsIfShown(game, step.subjectEnd)), true};
+                boundsIfShown(game, step.subject).united(boundsIfShown(game, step.subjectEnd)),
+                true};
     }
 
     if (onScreen && (step.possible == nullptr || step.possible(game.state))) {
         const Rect control = boundsIfReachable(game, step.subject);
-        if (step.subject.empty() || !control.empty()) return {step.words, control, !control.empty()};
+        if (step.subject.empty() || !control.empty())
+            return {step.words, control, !control.empty()};
     }
     return wayOn(game, step);
 }

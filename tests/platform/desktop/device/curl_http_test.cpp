@@ -3,9 +3,8 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+
+#include "support/listener.h"
 
 namespace mirakosu::desktop {
 namespace {
@@ -13,34 +12,6 @@ namespace {
 using Outcome = std::optional<std::string>;
 
 const std::string form = "a=1&b=two%20words";
-
-// A port on loopback that takes connections and says nothing until told to.
-class Listener {
-public:
-    Listener() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(socket_, 1);
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/path";
-    }
-    ~Listener() { close(socket_); }
-
-    void answer(const std::string& reply) {
-        const int client = accept(socket_, nullptr, nullptr);
-        char next = 0;
-        while (!request.ends_with(form) && read(client, &next, 1) == 1) request += next;
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(client);
-    }
-
-    std::string url;
-    std::string request;
-
-private:
-    int socket_ = socket(AF_INET, SOCK_STREAM, 0);
-};
 
 Outcome outcomeOf(CurlHttp& http, const std::string& url) {
     std::vector<Outcome> outcomes;
@@ -66,7 +37,7 @@ TEST(CurlHttp, OnlyAWholeSuccessReplyOfModestSizeCounts) {
     CurlHttp http;
     for (const auto& row : cases) {
         Listener server;
-        std::thread answering([&] { server.answer(row.first); });
+        std::thread answering([&] { server.answer(form, row.first); });
         EXPECT_EQ(outcomeOf(http, server.url), row.second) << row.first.substr(0, 50);
         answering.join();
         EXPECT_THAT(server.request, testing::StartsWith("POST /path "));
