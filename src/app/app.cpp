@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "battle/battle.h"
 #include "battleprep/battleprep.h"
 #include "catalogue/catalogue.h"
 #include "gacha/gacha.h"
@@ -20,6 +21,7 @@ std::unique_ptr<Game> startGame(const Platform& platform, const Settings& settin
     growth::install(*game);
     panels::install(*game);
     battleprep::install(*game);
+    battle::install(*game);
     game->goTo(Screen::Boot);
     return game;
 }

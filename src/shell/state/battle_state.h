@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/battle_rewards.h"
 #include "shell/state/progress.h"
 
 namespace mirakosu {
@@ -50,12 +51,13 @@ struct BattleState {
     // The end.
     BattleEndState gameover{};
     Int leadtimer = 0;
-    Int winmega = 0;  // the reward box
+    RewardBox winmega{};
     Request getchoco{};
     Flag leveel{};  // the clear brought a level
     LevelUpStep levelup = LevelUpStep::Idle;
     Int prevyo = 0;   // experience before the level-up
     Int prevexp = 1;  // and what the level needed
+    Int timerr = 0;   // ticks until the next level is tested
 };
 
 }  // namespace mirakosu

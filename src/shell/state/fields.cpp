@@ -100,6 +100,7 @@ void addBattle(FieldList& list, BattleState& state) {
     FIELD(attacktimer); FIELD(burst); FIELD(burstmax); FIELD(randomburst); FIELD(activateburst);
     FIELD(doatk); FIELD(doskill); FIELD(time); FIELD(gameover); FIELD(leadtimer); FIELD(winmega);
     FIELD(getchoco); FIELD(leveel); FIELD(levelup); FIELD(prevyo); FIELD(prevexp);
+    FIELD(timerr);
 }
 // clang-format on
 

@@ -1,0 +1,243 @@
+#include "battle/results_layout.h"
+
+#include <algorithm>
+
+#include "battle/modes.h"
+#include "data/raid_stages.h"
+#include "ui/decoration.h"
+#include "ui/panels.h"
+#include "ui/unit_views.h"
+#include "ui/widgets.h"
+
+namespace mirakosu::battle {
+namespace {
+
+using namespace ui;
+using std::to_string;
+
+constexpr Rect sheetArea{270, 150, 740, 414};
+constexpr Rect windowArea{294, 204, 230, 258};
+constexpr Rect summaryRow{538, 204, 448, 116};
+constexpr Rect rewardRow{538, 328, 448, 62};
+constexpr Rect lastRow{538, 398, 448, 64};
+
+// How a panel greets the player.
+struct Mood {
+    const char* title;
+    const char* icon;
+    Colour colour;
+    bool festive;
+};
+
+Int leaderOf(const GameState& state) {
+    return state.squadIsValid() ? state.unit[state.slotAt(1)] : 0;
+}
+
+// Springs up around its own origin, a few ticks after the panel.
+Clip& popIn(Clip& parent, Point centre, Int delay) {
+    Clip& clip = parent.add().at(centre);
+    clip.animate(clip, Channel::Scale, {{delay, 0.4}, {delay + 7, 1, Ease::Overshoot}})
+        .animate(clip, Channel::Alpha, {{delay, 0}, {delay + 2, 1}})
+        .stopAt(delay + 7)
+        .play(1);
+    return clip;
+}
+
+void addWindow(Clip& sheet, const Mood& mood, Int unit) {
+    Clip& inside = masked(sheet, windowArea, 16);
+    const Point centre = windowArea.centre();
+    box(inside, windowArea, 0, {colour::lighter(mood.colour, 0.45), mood.colour});
+    rays(inside, centre, 200, colour::white.faded(mood.festive ? 0.7 : 0.25));
+    Clip& hero = stillFigure(inside, unit, {centre.x, windowArea.bottom() - 12}, 250);
+    if (mood.festive) {
+        bob(hero, 4, 40);
+        twinkles(inside, windowArea.inset(14), 6);
+    }
+    rim(sheet, windowArea.inset(-2), 18, colour::ink, 4);
+    rim(sheet, windowArea.inset(1), 15, colour::goldLeaf, 3);
+}
+
+void addExits(Clip& sheet, const Exits& exits) {
+    const auto areaAt = [](Int position) {
+        return Rect{294 + 236.0 * static_cast<double>(position - 1), 474, 220, 72};
+    };
+    Int position = 0;
+    for (const Exit& exit : exits) {
+        const Colour colour = ++position == 1 ? colour::action : colour::navigation;
+        button(sheet, exit.name, areaAt(position), {colour, exit.words, exit.icon, 25});
+    }
+
+    Clip& highlight = sheet.add("highbt");
+    for (position = 1; position <= std::ssize(exits); ++position) {
+        rim(highlight, areaAt(position).inset(-3).moved(0, 3), 23, colour::cream, 4)
+            .onlyOn(position);
+    }
+    highlight.show(noHighlight);
+}
+
+// What the four panels share. The field darkens slowly, so that the last blow is still seen.
+Clip& addSheet(Clip& page, const Mood& mood, Int unit, const Exits& exits) {
+    constexpr Int settled = 22;
+    constexpr Point crest{640, 146};
+    Clip& entrance = page.add();
+    Clip& shade = box(entrance, scene::wholeScene, 0, colour::well.faded(0.62));
+    if (mood.festive) {
+        rays(entrance, crest, 330, colour::gold.faded(0.75));
+        drift(entrance, "effects/confetti", {20, 0, 240, 560}, 8, colour::gold);
+        drift(entrance, "effects/confetti", {960, 0, 240, 600}, 8, colour::pink);
+    }
+    Clip& sheet = entrance.add();
+    sheet.solid = true;
+    entrance.animate(shade, Channel::Alpha, {{1, 0}, {settled, 1, Ease::InOut}})
+        .animate(sheet, Channel::Alpha, {{1, 0.25}, {6, 1}})
+        .animate(sheet, Channel::Y, {{1, 30}, {10, 0, Ease::Overshoot}})
+        .stopAt(settled)
+        .play(1);
+
+    panel(sheet, sheetArea, 26);
+    addWindow(sheet, mood, unit);
+    well(sheet, summaryRow);
+    addExits(sheet, exits);
+
+    Clip& title = popIn(entrance, crest, 1);
+    icon(title, mood.icon, {0, -66}, 84);
+    titlePlate(title, "", mood.title, Rect::around({}, 520, 88), mood.colour);
+    return sheet;
+}
+
+void addSummary(Clip& sheet, const std::string& battle, const std::string& outcome) {
+    const Rect inner = summaryRow.inset(16, 8);
+    label(sheet, "", battle, {inner.x, inner.y + 2, inner.w, 32}, plain(23, colour::quiet));
+    label(sheet, "", outcome, {inner.x, inner.y + 36, inner.w, 60}, heading(42));
+}
+
+// A quiet line, over which a prize may come to lie.
+void addNote(Clip& sheet, Rect row, const std::string& iconName, const std::string& words) {
+    well(sheet, row);
+    icon(sheet, iconName, {row.x + 36, row.centre().y}, 38);
+    label(sheet, "", words, {row.x + 68, row.y + 4, row.w - 82, row.h - 8},
+          wrapping(left(caption(19))));
+}
+
+// A bright plate with what was won at its left and the new balance at its right.
+Clip& addPrize(Clip& sheet, const std::string& name, Rect row, Colour colour,
+               const std::string& iconName) {
+    Clip& prize = sheet.add(name);
+    prize.add("",
+              scene::Box{row, 14, Fill{colour, colour::darker(colour, 0.45)}, colour::goldLeaf, 3});
+    Clip& token = popIn(prize, {row.x + 38, row.centre().y}, 10);
+    glow(token, {}, 50, colour::white.faded(0.8));
+    icon(token, iconName, {}, 58);
+    twinkles(prize, {row.x + 8, row.y, 70, row.h}, 3);
+    return prize;
+}
+
+Rect gainArea(Rect row) {
+    return {row.x + 78, row.y + 6, 190, row.h - 12};
+}
+
+Clip& addBalance(Clip& prize, const std::string& name, Rect row) {
+    const Rect column{row.right() - 176, row.y + 6, 160, 20};
+    Clip& balance =
+        label(prize, name, "", {column.x, column.bottom(), column.w, 30}, right(outlined(24)));
+    label(prize, "", "You now have", column, right(outlined(15, colour::cream)));
+    return balance;
+}
+
+void addGemBox(Clip& sheet, const GameState& state) {
+    const Int gems = gemsIn(state.winmega);
+    Clip& prize = addPrize(sheet, "mega", rewardRow, Colour::rgb(0x2f8fe8), "gem");
+    addBalance(prize, "totalmega", rewardRow);
+    label(prize, "", "+" + to_string(gems) + (gems == 1 ? " Gem" : " Gems"), gainArea(rewardRow),
+          left(heading(32)));
+}
+
+void addChocolateBox(Clip& sheet) {
+    Clip& prize = addPrize(sheet, "showchoco", lastRow, Colour::rgb(0xc9506a), "chocolate");
+    label(prize, "choco", "", gainArea(lastRow), left(heading(32)));
+    addBalance(prize, "choco2", lastRow);
+}
+
+void addExperience(Clip& sheet) {
+    const Rect inner = summaryRow.inset(18, 8);
+    label(sheet, "lvlx", "", {inner.x, inner.y, 160, 46}, left(heading(38)));
+    label(sheet, "xpgained", "", {inner.right() - 244, inner.y + 8, 244, 34},
+          right(plain(23, colour::lighter(colour::gain, 0.45))));
+    bar(sheet, "expbar", {inner.x, inner.y + 50, inner.w, 22}, colour::gain);
+    label(sheet, "xpneeded", "", {inner.x, inner.y + 76, inner.w, 26}, right(caption(18)));
+}
+
+void addLevelUpBanner(Clip& sheet) {
+    Clip& banner = popIn(sheet.add("leev"), {windowArea.centre().x, windowArea.bottom() - 36}, 6);
+    pulse(glow(banner, {}, 130, colour::gold), 0.4, 24);
+    Clip& plate = banner.add();
+    plate.rotation = -5;
+    tag(plate, "", "LEVEL UP!", Rect::around({}, 250, 58), colour::gain);
+    rim(plate, Rect::around({}, 245, 53), 26.5, colour::goldLeaf, 3);
+    bob(icon(banner, "level-up", {-108, -40}, 54), 5, 20);
+}
+
+std::string nextMilestoneNote(Int nextLevel) {
+    const Int milestone =
+        (nextLevel + levelsPerRaidMilestone - 1) / levelsPerRaidMilestone * levelsPerRaidMilestone;
+    if (milestone > maxRaidLevel) return "You have won every gem of this raid.";
+    return "Win level " + to_string(milestone) + " for " +
+           to_string(gemsIn(RewardBox::RaidMilestone)) + " gems.";
+}
+
+}  // namespace
+
+void layOutRaidWin(Clip& page, const GameState& state, const Exits& exits) {
+    const Int nextLevel = state.stage[state.stagenum];
+    Clip& sheet = addSheet(page, {"VICTORY!", "crown", colour::pink, true}, leaderOf(state), exits);
+    addSummary(sheet, titleOf(state), "Level " + to_string(nextLevel - 1) + " won!");
+    addNote(sheet, rewardRow, "gem", nextMilestoneNote(nextLevel));
+    addGemBox(sheet, state);
+}
+
+void layOutDefeat(Clip& page, const GameState& state, const Exits& exits) {
+    constexpr Mood mood{"DEFEAT", "skull", Colour::rgb(0x5d55b0), false};
+    Clip& sheet = addSheet(page, mood, state.bosschar, exits);
+    addSummary(sheet, titleOf(state), "Your squad fell");
+    addNote(sheet, rewardRow, "info",
+            "Level up your units, or bring an element that beats the boss.");
+}
+
+void layOutRunOver(Clip& page, const GameState& state, Int bestBefore, const Exits& exits) {
+    const bool record = state.defeated > bestBefore;
+    const bool timeUp = isTimeAttack(state) && state.hp > 0;
+    const Mood mood{record   ? "NEW RECORD!"
+                    : timeUp ? "TIME'S UP!"
+                             : "RUN OVER",
+                    record   ? "trophy"
+                    : timeUp ? "clock"
+                             : "shield",
+                    record ? colour::pink : colour::secondary, record};
+    Clip& sheet = addSheet(page, mood, leaderOf(state), exits);
+    addSummary(sheet,
+               titleOf(state) + "  ·  Best " + to_string(std::max(bestBefore, state.defeated)),
+               to_string(state.defeated) + (state.defeated == 1 ? " boss" : " bosses") + " beaten");
+    addNote(sheet, rewardRow, "gem",
+            "Runs of " + to_string(bossesPerRunTier) + " to " +
+                to_string(bossesPerRunTier * (runTiers + 1) - 1) + " bosses win gems.");
+    addGemBox(sheet, state);
+}
+
+void layOutQuestClear(Clip& page, const GameState& state, const Exits& exits) {
+    constexpr Mood mood{"QUEST CLEAR!", "crown", colour::pink, true};
+    Clip& sheet = addSheet(page, mood, leaderOf(state), exits);
+    addExperience(sheet);
+    addNote(sheet, rewardRow, "gem", "The first-clear reward is already yours.");
+    addNote(sheet, lastRow, "check",
+            titleOf(state) + "  ·  " + std::string(themeOf(state.queststage).title));
+    addGemBox(sheet, state);
+    addChocolateBox(sheet);
+    addLevelUpBanner(sheet);
+}
+
+Clip& layOutRankButton(Clip& holder) {
+    return button(holder, "rankbt", lastRow.inset(84, 0),
+                  {colour::secondary, "Leaderboard", "trophy", 25});
+}
+
+}  // namespace mirakosu::battle

@@ -1,0 +1,164 @@
+#include "battle_test.h"
+#include "data/quests.h"
+
+namespace mirakosu {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
+
+struct Ends : BattleTest {
+    bool loopRuns(const std::string& id) {
+        return std::ranges::count(game().scene.loops.order(), id) == 1;
+    }
+};
+
+TEST_F(Ends, ARaidWinPaysMilestonesAndReportsTheLevelFought) {
+    const struct {
+        Int level, gems;
+        bool achievement;
+    } rows[] = {{1, 0, false}, {10, 2, false}, {49, 0, false}, {50, 2, true}, {999, 0, true}};
+    for (const auto& [level, gems, achievement] : rows) {
+        SCOPED_TRACE(level);
+        state().stagenum = 3;
+        state().stage[3] = level;
+        state().gems() = 0;
+        start(BattleMode::Raid);
+        state().enemyhp = 0;
+        tick();
+        EXPECT_EQ(state().gems(), gems);
+        EXPECT_EQ(visible("winner.mega"), gems > 0);
+        EXPECT_EQ(state().totalwins, level + 6);
+        const auto made = calls();
+        EXPECT_THAT(made, Contains("submit raid_3 " + std::to_string(level)));
+        EXPECT_THAT(made, Contains(StartsWith("unlock")).Times(achievement ? 1 : 0));
+        tick();
+        EXPECT_EQ(storage.valueOf("stage3"), level + 1);
+    }
+}
+
+TEST_F(Ends, TheLoopOutlivesADefeatByThirtyFourTicks) {
+    start(BattleMode::Raid);
+    state().tutorial = 23;
+    quit();
+    tick();
+    EXPECT_EQ(view("winner"), 3);
+    EXPECT_EQ(view("battlemenu"), 1);
+    EXPECT_EQ(tickUntil([&] { return visible("rankbt"); }), 34);
+    EXPECT_FALSE(loopRuns("bloopx"));
+    EXPECT_EQ(state().tutorial, 24);
+    EXPECT_EQ(state().totallosses, 1);
+
+    calls();
+    tap("rankbt");
+    EXPECT_THAT(calls(), ElementsAre("play clickxx", "sign_in", "show_board raid_1"));
+}
+
+TEST_F(Ends, AQuitInTheTickOfTheBossesFallEndsTheBattleOnce) {
+    start(BattleMode::Raid);
+    state().enemyhp = 0;
+    quit();
+    tick(40);
+    EXPECT_EQ(view("winner"), 2);
+    EXPECT_EQ(state().totallosses, 0);
+
+    start(BattleMode::Quest);
+    tick();
+    state().defeated = 2;
+    state().enemyhp = 0;
+    quit();
+    tick(40);
+    EXPECT_EQ(view("winner"), 3);
+    EXPECT_EQ(state().totallosses, 1);
+    EXPECT_EQ(state().questProgress(), 1);
+    EXPECT_EQ(state().experience(), 0);
+}
+
+TEST_F(Ends, ARunPaysByTierAndKeepsTheBestCount) {
+    const struct {
+        Int defeated, gems, box;
+    } rows[] = {{300, 0, 0}, {299, 10, 5}, {101, 4, 2}, {100, 4, 2}, {50, 2, 1}, {49, 0, 0}};
+    for (const auto& [defeated, gems, box] : rows) {
+        SCOPED_TRACE(defeated);
+        state().gems() = 0;
+        start(BattleMode::Survival);
+        state().defeated = defeated;
+        quit();
+        tick();
+        EXPECT_EQ(state().gems(), gems);
+        EXPECT_EQ(visible("winner.mega") ? view("winner.mega") : 0, box);
+        EXPECT_EQ(state().bestSurvival(), 300);
+        EXPECT_THAT(calls(), Contains(StartsWith("unlock")).Times(defeated > 100 ? 1 : 0));
+        EXPECT_FALSE(loopRuns("bloopx"));
+    }
+}
+
+TEST_F(Ends, AnEventStagePaysGemsOnceAndChocolatesEveryTime) {
+    state().queststage = eventQuest;
+    state().questpick = 5;
+    state().eventProgress() = 4;
+    state().playerLevel() = 999;
+    for (const bool first : {true, false}) {
+        start(BattleMode::Quest);
+        state().expboost = 7;
+        clearQuest();
+        EXPECT_FALSE(visible("showchoco"));
+        tick();
+        EXPECT_EQ(text("showchoco.choco"), "+9800");
+        EXPECT_EQ(visible("winner.mega"), first);
+    }
+    EXPECT_EQ(state().gems(), 25);
+    EXPECT_EQ(state().chocolatesEarned(), 19'600);
+    EXPECT_EQ(state().eventProgress(), 5);
+    EXPECT_EQ(state().experience(), 0);
+}
+
+TEST_F(Ends, LevelsComeEveryThirdTickUntilThePlayerLeaves) {
+    start(BattleMode::Quest);
+    state().totalexp = 1050;
+    clearQuest();
+    EXPECT_TRUE(visible("leev"));
+    for (const char* level : {"Lv.2", "Lv.2", "Lv.2", "Lv.3"}) {
+        tick();
+        EXPECT_EQ(text("winner.lvlx"), level);
+        EXPECT_EQ(text("xpneeded"), "XP Needed:0");
+    }
+    tap("winner.menubt");
+    tick(10);
+    EXPECT_EQ(state().playerLevel(), 3);
+
+    // The surplus waits for the next clear.
+    start(BattleMode::Quest);
+    clearQuest();
+    tick(10);
+    EXPECT_EQ(state().playerLevel(), 5);
+    EXPECT_EQ(state().skillPoints(), 4);
+    EXPECT_EQ(text("xpneeded"), "XP Needed:640");
+}
+
+TEST_F(Ends, TheMenuSwitchesSoundAndDoesNotPause) {
+    start(BattleMode::Quest);
+    tap("battlemenubt");
+    tick();
+    press("battlebt5");
+    tick(22);
+    EXPECT_LT(state().enemyhp, state().enemymaxhp);
+
+    calls();
+    for (const char* toggle : {"sfxbt", "bgmbt", "bgmbt"}) tap(toggle);
+    tick();
+    EXPECT_THAT(calls(), ElementsAre("stop", "play battlexx"));
+    EXPECT_EQ(view("sfxbt"), 2);
+
+    tap("quitbt");
+    tap("nobt2");
+    tap("closemenubt");
+    tick();
+    EXPECT_THAT(calls(), Not(Contains("flush")));
+    EXPECT_EQ(state().gameover, BattleEndState::Running);
+}
+
+}  // namespace
+}  // namespace mirakosu
