@@ -67,6 +67,7 @@ void applySkill(double& multiplier, const Skill& skill, GameState& state) {
     multiplier = static_cast<double>(100 + skill.percentPerLevel * level) / 100;
 }
 
+// The skills are listed in the order of their multipliers.
 void applySkills(GameState& state) {
     const auto* skill = skills.begin();
     applySkill(state.bonushp, *skill++, state);

@@ -1,6 +1,7 @@
 #include "battleprep/event_layout.h"
 
 #include "battleprep/menu_parts.h"
+#include "battleprep/posters.h"
 #include "ui/decoration.h"
 #include "ui/panels.h"
 #include "ui/unit_views.h"
@@ -30,19 +31,33 @@ void layOutEventPage(Clip& screen) {
 
     Clip& column = arriving(screen, 1);
     layOutChocolates(column.add("eventbox"));
-    Clip& levelUp = poster(column, {"elevelbt", {20, 374, 440, 156}, caseBackdrop(13), colour::pink,
-                                    130, "Level Up", "Make your units stronger"});
+    Clip& levelUp = poster(column, {"elevelbt",
+                                    {20, 374, 440, 156},
+                                    caseBackdrop(13),
+                                    colour::pink,
+                                    130,
+                                    "Level Up",
+                                    "Make your units stronger"});
     recordPill(levelUp, "", "Spend chocolates", "level-up");
-    button(column, "eleaderbt", {20, 544, 440, 80}, {colour::secondary, "Event Leaderboard", "trophy", 30});
+    button(column, "eleaderbt", {20, 544, 440, 80},
+           {colour::secondary, "Event Leaderboard", "trophy", 30});
 
-    Clip& gacha = poster(arriving(screen, 2),
-        {"egachabt", {472, 146, 388, 480}, caseBackdrop(eventCase), Colour::rgb(0x22b8d6),
-         unitOfPrize(eventCase, prizesPerCase), "Event Gacha", "Join the Quorvex Parade"});
+    Clip& gacha = poster(arriving(screen, 2), {"egachabt",
+                                               {472, 146, 388, 480},
+                                               caseBackdrop(eventCase),
+                                               Colour::rgb(0x22b8d6),
+                                               unitOfPrize(eventCase, prizesPerCase),
+                                               "Event Gacha",
+                                               "Join the Quorvex Parade"});
     recordPill(gacha, "", "Spin for chocolates", "gacha");
 
-    Clip& quest = poster(arriving(screen, 3),
-        {"equestbt", {872, 146, 388, 480}, caseBackdrop(themeOf(eventQuest).number),
-         Colour::rgb(themeOf(eventQuest).colour), 149, "Event Quest", "Take on the Neon Lunatics"});
+    Clip& quest = poster(arriving(screen, 3), {"equestbt",
+                                               {872, 146, 388, 480},
+                                               caseBackdrop(themeOf(eventQuest).number),
+                                               Colour::rgb(themeOf(eventQuest).colour),
+                                               149,
+                                               "Event Quest",
+                                               "Take on the Neon Lunatics"});
     recordPill(quest, "", "Fight for chocolates", "battle");
 }
 
@@ -58,8 +73,10 @@ void layOutEventIntro(Clip& screen) {
     panel(screen, notice);
     icon(screen, "chocolate-box", {notice.x + 66, notice.centre().y}, 84);
     label(screen, "",
-          "The Neon Lunatics have taken over the fair! Beat their five stages to win chocolates and gems.",
-          {notice.x + 126, notice.y + 10, notice.w - 150, notice.h - 20}, wrapping(left(plain(24))));
+          "The Neon Lunatics have taken over the fair! Beat their five stages to win chocolates "
+          "and gems.",
+          {notice.x + 126, notice.y + 10, notice.w - 150, notice.h - 20},
+          wrapping(left(plain(24))));
 }
 
 }  // namespace mirakosu::battleprep

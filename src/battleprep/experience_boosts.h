@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "shell/state/battle_setup_state.h"
 
 namespace mirakosu::battleprep {

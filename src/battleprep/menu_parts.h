@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "data/quests.h"
 #include "ui/panels.h"
 
@@ -23,34 +24,13 @@ std::string caseBackdrop(Int gachaCase);
 // The Event Quest's for a number that is no quest.
 const Case& sceneOf(QuestId quest);
 
-// A banner that looks out on a backdrop.
-ui::Banner sceneBanner(ui::Clip& parent, const std::string& name, ui::Rect area,
-                       const std::string& backdropName);
-// Darkens a banner towards its left edge or its foot, for words to stand on.
-void shadeLeft(const ui::Banner& banner, ui::Colour tint);
-void shadeFoot(const ui::Banner& banner, ui::Colour tint, double height);
-
-// A banner that advertises a place to go: upright with its words at the foot, or wide with them at
-// the left.
-struct Poster {
-    std::string name;
-    ui::Rect area;
-    std::string backdrop;
-    ui::Colour tint;
-    Int unit;
-    std::string title;
-    std::string blurb;
-};
-// Returns a group whose origin is the middle of the room left for a `recordPill`.
-ui::Clip& poster(ui::Clip& parent, const Poster& content);
+constexpr ui::Rect pillArea = ui::Rect::around({}, 240, 38);
 // An icon, a caption and the text `name`, around the parent's origin. Returns the text.
 ui::Clip& recordPill(ui::Clip& parent, const std::string& name, std::string_view words,
                      const std::string& iconName);
 
 // A caption at the left of a well, and the text `name` at its right.
-void factRow(ui::Clip& parent, const std::string& name, std::string_view words, ui::Rect area, ui::Colour ink);
-
-// Says which element counts double against the one given, if any does.
-void weakness(ui::Clip& parent, Element element, ui::Rect area);
+void factRow(ui::Clip& parent, const std::string& name, std::string_view words, ui::Rect area,
+             ui::Colour ink);
 
 }  // namespace mirakosu::battleprep

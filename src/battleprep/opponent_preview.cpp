@@ -22,9 +22,9 @@ void showQuestOpponents(Clip& modeBox, const GameState& state) {
         modeBox("char", place).show(state.enemy[place]);
         modeBox("ele", place).show(state.enemyelement[place]);
         const Rarity rarity = state.enemyrarity[place];
-modeBox("rare", place).show(rarity);
-modeBox("foehp", place).setText(opponentHp(state.enemylevel, rarity));
-modeBox("foeat", place).setText(opponentHit(state.enemylevel, rarity));
+        modeBox("rare", place).show(rarity);
+        modeBox("foehp", place).setText(opponentHp(state.enemylevel, rarity));
+        modeBox("foeat", place).setText(opponentHit(state.enemylevel, rarity));
     }
 }
 

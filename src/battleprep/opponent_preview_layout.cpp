@@ -2,6 +2,7 @@
 
 #include "battleprep/experience_boosts.h"
 #include "battleprep/menu_parts.h"
+#include "battleprep/stat_row.h"
 #include "data/raid_stages.h"
 #include "ui/decoration.h"
 #include "ui/panels.h"
@@ -36,10 +37,6 @@ constexpr RunMode runModes[] = {
      "The bosses keep coming, and keep growing. How many can you outlast?"},
 };
 
-const char* iconOf(Stat stat) {
-    return stat == Stat::Hp ? "heart" : "sword";
-}
-
 void layOutCard(Clip& parent, const std::string& titleName, std::string_view title) {
     panel(parent, card);
     label(parent, titleName, title, {card.x + 16, card.y + 10, card.w - 32, 44}, heading(30));
@@ -55,7 +52,8 @@ void layOutVersus(Clip& parent, Point centre) {
 }
 
 void layOutBossBox(Clip& bossBox) {
-    pictureByView(bossBox, "bgx", arena, [](Int stage) { return "backdrops/" + raidBackdrop(stage); });
+    pictureByView(bossBox, "bgx", arena,
+                  [](Int stage) { return "backdrops/" + raidBackdrop(stage); });
     glow(bossBox, {640, 230}, 200, colour::white.faded(0.35));
     figure(bossBox, "char", {640, 372}, 316);
     layOutVersus(bossBox, {416, 296});
@@ -80,9 +78,9 @@ void layOutUnknownBoss(Clip& page, Int unit, Point feet, double size, Colour sha
 void layOutRun(Clip& page, const RunMode& run) {
     picture(page, "backdrops/" + raidBackdrop(randomRaidStage), arena);
     glow(page, {640, 240}, 260, Colour::rgb(0xffb8f5).faded(0.8));
-layOutUnknownBoss(page, 106, {462, 370}, 200, colour::panel.from);
-layOutUnknownBoss(page, 37, {818, 370}, 200, colour::panel.from);
-layOutUnknownBoss(page, 50, {640, 378}, 290, colour::ink);
+    layOutUnknownBoss(page, 106, {462, 370}, 200, colour::panel.from);
+    layOutUnknownBoss(page, 37, {818, 370}, 200, colour::panel.from);
+    layOutUnknownBoss(page, 50, {640, 378}, 290, colour::ink);
     layOutCard(page, "", run.title);
     icon(page, run.icon, {card.centre().x, 172}, 76);
     label(page, "", run.rules, {card.x + 22, 216, card.w - 44, 94}, wrapping(plain(20)));
@@ -91,7 +89,8 @@ layOutUnknownBoss(page, 50, {640, 378}, 290, colour::ink);
 
 void layOutPlateLine(Clip& page, const std::string& name, Stat stat, Rect line) {
     icon(page, iconOf(stat), {line.x + 12, line.centre().y}, 22);
-    label(page, name, "", {line.x + 28, line.y, line.w - 28, line.h}, right(plain(18, colourOf(stat))));
+    label(page, name, "", {line.x + 28, line.y, line.w - 28, line.h},
+          right(plain(18, colourOf(stat))));
 }
 
 // It stands on a plate with its element, stars and strength.
@@ -108,18 +107,19 @@ void layOutQuestOpponent(Clip& page, Int place) {
 void layOutBoosts(Clip& page) {
     label(page, "", "Boost the XP with gems", {card.x, 250, card.w, 28}, caption(18));
     Clip& toggles = page.add();
-Clip& highlight = page.add("expsel");
+    Clip& highlight = page.add("expsel");
     Rect area{card.x + 20, 290, 138, 70};
     for (const BoostOffer& offer : boostOffers) {
         if (offer.toggle == nullptr) continue;
         Clip& toggle = button(toggles, offer.toggle, area, {.colour = colour::secondary});
-        label(toggle, "", numbered("×", offer.factor), {-60, -26, 60, 46}, heading(32, colour::white));
+        label(toggle, "", numbered("×", offer.factor), {-60, -26, 60, 46},
+              heading(32, colour::white));
         icon(toggle, "gem", {20, -3}, 32);
         label(toggle, "", std::to_string(offer.gems), {36, -20, 24, 36}, outlined(22));
 
         Clip& chosen = highlight.add().onlyOn(highlightOf(offer.boost));
         chosenMark(chosen, area.inset(-2));
-icon(chosen, "check", {area.right() - 10, area.y + 2}, 32);
+        icon(chosen, "check", {area.right() - 10, area.y + 2}, 32);
         area.x += 152;
     }
 }
@@ -147,21 +147,8 @@ void layOutOpponents(Clip& screen, QuestId quest, Int stage) {
     for (const RunMode& run : runModes) {
         modeBox.page(run.mode, [&run](Clip& page) { layOutRun(page, run); });
     }
-    modeBox.page(BattleMode::Quest, [quest, stage](Clip& page) { layOutQuest(page, quest, stage); });
-}
-
-Colour colourOf(Stat stat) {
-    return Colour::rgb(stat == Stat::Hp ? 0x9cf5b0 : 0xffc79a);
-}
-
-void statRow(Clip& parent, const std::string& name, Stat stat, Rect within, std::string_view words) {
-    const Rect row{within.x + 14, stat == Stat::Hp ? 236.0 : 304.0, within.w - 28, 60};
-    const TextStyle style = left(plain(27, colourOf(stat)));
-    well(parent, row);
-    icon(parent, iconOf(stat), {row.x + 30, row.centre().y}, 42);
-    const double indent = words.empty() ? 58 : 112;
-    if (!words.empty()) label(parent, "", words, {row.x + 58, row.y, 54, row.h}, style);
-    label(parent, name, "", {row.x + indent, row.y, row.w - indent - 8, row.h}, style);
+    modeBox.page(BattleMode::Quest,
+                 [quest, stage](Clip& page) { layOutQuest(page, quest, stage); });
 }
 
 }  // namespace mirakosu::battleprep

@@ -1,6 +1,7 @@
 #include "battleprep/power_preview.h"
 
 #include <numeric>
+
 #include "battleprep/experience_boosts.h"
 #include "battleprep/squad_select_layout.h"
 #include "shell/squad_power.h"

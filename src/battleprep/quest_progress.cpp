@@ -1,6 +1,5 @@
 #include "battleprep/quest_progress.h"
 
-
 namespace mirakosu::battleprep {
 
 Standing standingOf(GameState& state, QuestId quest, Int stage) {

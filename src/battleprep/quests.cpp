@@ -8,8 +8,8 @@ namespace {
 
 void showQuestProgress(Clip& button, GameState& state, QuestId quest) {
     const bool open = isQuestOpen(state, quest);
-if (quest > 1) button("lockstage", quest).visible = !open;
-if (!open) button.onHold = nullptr;
+    if (quest > 1) button("lockstage", quest).visible = !open;
+    if (!open) button.onHold = nullptr;
     for (Int stage = 1; stage <= stagesPerQuest; ++stage) {
         button("pip", stage).show(standingOf(state, quest, stage));
     }

@@ -1,6 +1,7 @@
 #include "battleprep/quests_layout.h"
 
 #include "battleprep/menu_parts.h"
+#include "battleprep/posters.h"
 #include "battleprep/quest_progress.h"
 #include "ui/decoration.h"
 #include "ui/panels.h"
@@ -13,11 +14,11 @@ namespace {
 using namespace ui;
 using scene::numbered;
 
-// A veil over a whole banner, with a padlock above the words that say what opens it.
-void layOutLock(const Banner& made, const std::string& name, std::string_view words, Rect plate) {
-    Clip& lock = made.control.add(name);
-    box(lock, made.area.inset(-5), 19, colour::well.faded(0.62));
-    rim(lock, made.area.inset(-5), 19, Colour::rgb(0x6a5aa8), 5);
+// A veil over a banner's picture, with a padlock above the words that say what opens it. The
+// banner's own words are added after it, so that they can still be read.
+void layOutLock(Clip& lock, Rect area, std::string_view words, Rect plate) {
+    box(lock, area.inset(-5), 19, colour::well.faded(0.58));
+    rim(lock, area.inset(-5), 19, Colour::rgb(0x6a5aa8), 5);
     icon(lock, "lock", {plate.centre().x, plate.y - 34}, 60);
     lock.add("", scene::Box{plate, plate.h / 2, colour::well, colour::rim.faded(0.7), 1.5});
     label(lock, "", words, plate.inset(10, 0), plain(17));
@@ -37,23 +38,25 @@ void layOutQuest(Clip& parent, QuestId quest) {
                                     caseBackdrop(theme.number));
     shadeLeft(made, tint);
     stillFigure(made.inside, unitOfPrize(theme.number, prizesPerCase), {82, 112}, 182);
-    tag(made.inside, "", numbered("Quest ", quest), {-134, -62, 100, 28}, colour::darker(tint, 0.25));
-    label(made.inside, "", theme.title, {-132, -32, 140, 66},
+    if (quest > 1) {
+        layOutLock(made.control.add(numbered("lockstage", quest)), made.area,
+                   numbered("Clear Quest ", quest - 1), {2, 30, 134, 30});
+    }
+    tag(made.control, "", numbered("Quest ", quest), {-134, -62, 100, 28},
+        colour::darker(tint, 0.25));
+    label(made.control, "", theme.title, {-132, -32, 140, 66},
           wrapping(left(outlined(24, colour::white, colour::darker(tint, 0.85)))));
     for (Int stage = 1; stage <= stagesPerQuest; ++stage) {
         const double x = -147 + 26 * static_cast<double>(stage);
-        layOutPip(made.inside.add(numbered("pip", stage)).at({x, 50}));
+        layOutPip(made.control.add(numbered("pip", stage)).at({x, 50}));
     }
-    if (quest == 1) return;
-    layOutLock(made, numbered("lockstage", quest), numbered("Clear Quest ", quest - 1),
-               {2, 24, 136, 32});
 }
 
 void layOutQuestBanner(Clip& banner, QuestId quest) {
     const Case& theme = sceneOf(quest);
     menuTitle(banner, quest == eventQuest ? "Event Quest" : theme.title, Colour::rgb(theme.colour));
-    for (const double x : {316, 964}) {
-        picture(banner, numbered("emblems/case-", theme.number), Rect::around({x, 103}, 68, 68));
+    for (const double x : {323, 957}) {
+        picture(banner, numbered("emblems/case-", theme.number), Rect::around({x, 103}, 60, 60));
     }
 }
 
@@ -61,7 +64,8 @@ void layOutStanding(Clip& standing, QuestId quest) {
     constexpr Rect area{-98, 176, 196, 42};
     Clip& cleared = standing.add().onlyOn(Standing::Cleared);
     icon(cleared, "check", {-54, area.centre().y}, 32);
-    label(cleared, "", "Cleared", area.moved(18, 0), plain(22, colour::lighter(colour::gain, 0.55)));
+    label(cleared, "", "Cleared", area.moved(18, 0),
+          plain(22, colour::lighter(colour::gain, 0.55)));
 
     Clip& reward = standing.add().onlyOn(Standing::Ahead, Standing::Frontier);
     label(reward, "", "First clear", area.inset(12, 0), left(plain(18, colour::cream)));
@@ -75,21 +79,23 @@ void layOutStanding(Clip& standing, QuestId quest) {
 void layOutStage(Clip& parent, QuestId quest, Int stage) {
     const Case& theme = sceneOf(quest);
     const Colour tint = Colour::rgb(theme.colour);
-    const Banner made = banner(parent, numbered("queststg", stage), cardCell(stage, stagesPerQuest, 1),
-                               {colour::lighter(tint, 0.6), tint});
+    const Banner made =
+        banner(parent, numbered("queststg", stage), cardCell(stage, stagesPerQuest, 1),
+               {colour::lighter(tint, 0.6), tint});
     rays(made.inside, {0, -80}, 240, colour::white.faded(0.6));
     shadeFoot(made, tint, 320);
 
-    Clip& card = made.inside.add(numbered("stgz", stage));
-    figure(card, "char", {0, 44}, 244);
+    Clip& card = made.control.add(numbered("stgz", stage));
+    figure(masked(card, made.area), "char", {0, 44}, 244);
+    if (stage > 1) {
+        layOutLock(card.add(numbered("lockstg", stage)), made.area,
+                   numbered("Clear Stage ", stage - 1), {-80, 6, 160, 34});
+    }
     label(card, "namex", "", {-101, 48, 202, 36}, outlined(22));
     factRow(card, "lvlx", "Level", {-98, 90, 196, 36}, colour::white);
     factRow(card, "xpx", "XP", {-98, 133, 196, 36}, colour::gold);
     tag(card, "", numbered("Stage ", stage), {-102, -220, 112, 36}, colour::darker(tint, 0.4));
     layOutStanding(card.add("standing"), quest);
-    if (stage == 1) return;
-    layOutLock(made, numbered("lockstg", stage), numbered("Clear Stage ", stage - 1),
-               {-80, -40, 160, 34});
 }
 
 }  // namespace

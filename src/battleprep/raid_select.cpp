@@ -1,10 +1,11 @@
 #include "battleprep/raid_select.h"
 
 #include <array>
+
 #include "battleprep/raid_select_layout.h"
+#include "battleprep/way_back.h"
 #include "data/raid_bosses.h"
 #include "data/raid_stages.h"
-#include "ui/widgets.h"
 
 namespace mirakosu::battleprep {
 namespace {
@@ -15,6 +16,12 @@ constexpr std::array<Voice, raidStageCount> stageVoices{
     sound::watersfx, sound::earthsfx,    sound::firesfx,
     sound::lightsfx, sound::darknesssfx, sound::neutralspacesfx,
 };
+
+// The boss who stands for a stage. Those in the middle of the lists differ from stage to stage.
+Int guardianOf(Int stage, Int level) {
+    const auto bosses = raidBosses(stage, level);
+    return bosses[bosses.size() / 2];
+}
 
 void pickStage(Game& game, Int stage) {
     game.sounds.say(stageVoices.at(stage - 1));
@@ -34,15 +41,10 @@ void enterRaidSelect(Game& game) {
         const Int level = game.state.stage[stage];
         Clip& button = screen("stagebt", stage);
         button[scene::numbered("stage", stage) + "x"].setText("Level: " + std::to_string(level));
-        button["guardian"].show(raidBosses(stage, level).back());
+        button["guardian"].show(guardianOf(stage, level));
         button.onRelease = game.clicking([&game, stage] { pickStage(game, stage); });
     }
-    ui::dim(screen["backbtab"], !game.state.tutorialFinished());
-screen["backbtab"].onRelease = [&game] {
-        if (!game.state.tutorialFinished()) return;
-        game.sounds.click();
-        game.goTo(Screen::BattlePick);
-    };
+    armWayBack(game, screen["backbtab"], Screen::BattlePick);
 }
 
 }  // namespace mirakosu::battleprep

@@ -5,9 +5,9 @@
 #include "battleprep/opponent_preview.h"
 #include "battleprep/power_preview.h"
 #include "battleprep/squad_select_layout.h"
+#include "battleprep/way_back.h"
 #include "data/paging.h"
 #include "shell/slot_refresh.h"
-#include "ui/widgets.h"
 
 namespace mirakosu::battleprep {
 namespace {
@@ -72,15 +72,10 @@ void startBattle(Game& game) {
     game.goTo(Screen::Battle);
 }
 
-void goBack(Game& game) {
-    if (!game.state.tutorialFinished()) return;
-
-    game.sounds.click();
-    switch (game.state.battlemode) {
-        case BattleMode::Quest: game.goTo(Screen::QuestStages); break;
-        case BattleMode::Raid: game.goTo(Screen::RaidStages); break;
-        default: game.goTo(Screen::BattlePick);
-    }
+// Where a battle of that mode is picked.
+Screen menuOf(BattleMode mode) {
+    if (mode == BattleMode::Quest) return Screen::QuestStages;
+    return mode == BattleMode::Raid ? Screen::RaidStages : Screen::BattlePick;
 }
 
 }  // namespace
@@ -93,8 +88,7 @@ void enterSquadSelect(Game& game) {
     setUpBattle(game);
     previewOpponents(screen, state);
 
-    ui::dim(screen["backbtaaa"], !state.tutorialFinished());
-screen["backbtaaa"].onRelease = [&game] { goBack(game); };
+    armWayBack(game, screen["backbtaaa"], menuOf(state.battlemode));
     screen["nextsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, pageAfter); });
     screen["prevsquadbt2"].onRelease = game.clicking([&state] { pageSquad(state, pageBefore); });
     screen["startbattlebt"].onRelease = [&game] { startBattle(game); };

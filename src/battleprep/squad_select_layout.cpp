@@ -2,6 +2,7 @@
 
 #include "battleprep/menu_parts.h"
 #include "battleprep/opponent_preview_layout.h"
+#include "battleprep/stat_row.h"
 #include "data/units.h"
 #include "shell/state/progress.h"
 #include "ui/decoration.h"
@@ -22,7 +23,8 @@ void layOutSquadNumber(Clip& squadNumber) {
     Clip& words = label(squadNumber, "", "", Rect::around({middle, 182}, 160, 42), heading(32));
     squadNumber.onView([&words](Int squad) { words.setText(numbered("Squad ", squad)); });
     for (Int squad = 1; squad <= squadCount; ++squad) {
-        const Rect dot = Rect::around({middle + 18 * (static_cast<double>(squad) - 3.5), 212}, 10, 10);
+        const Rect dot =
+            Rect::around({middle + 18 * (static_cast<double>(squad) - 3.5), 212}, 10, 10);
         box(squadNumber, dot, 5, colour::well);
         box(squadNumber, dot.inset(-1), 6, colour::gold).onlyOn(squad);
     }
@@ -32,7 +34,8 @@ void layOutSquadCard(Clip& screen) {
     panel(screen, squadCard);
     layOutSquadNumber(screen.add("squadselect2"));
     button(screen, "prevsquadbt2", {squadCard.x + 14, 158, 64, 64}, {.icon = "chevron-left"});
-    button(screen, "nextsquadbt2", {squadCard.right() - 78, 158, 64, 64}, {.icon = "chevron-right"});
+    button(screen, "nextsquadbt2", {squadCard.right() - 78, 158, 64, 64},
+           {.icon = "chevron-right"});
     statRow(screen, "totalhp", Stat::Hp, squadCard, "HP:");
     statRow(screen, "totalat", Stat::Attack, squadCard, "AT:");
 }
@@ -43,18 +46,32 @@ void layOutMatch(Clip& match) {
     tag(match, "", "×0.5", area, colour::danger).onlyOn(Match::Weak);
 }
 
+// A fighter's card bears its name and is washed with the colour of its element.
+void dressCard(Clip& name, Clip& wash, Int unit) {
+    name.visible = wash.visible = isUnit(unit);
+    if (!isUnit(unit)) return;
+
+    const UnitEntry& entry = unitEntry(unit);
+    const Colour tint = colour::of(entry.element);
+    name.setText(entry.name);
+    std::get<scene::Box>(wash.look).fill = {tint.faded(0.7), tint.faded(0)};
+}
+
 void layOutFighter(Clip& parent, Int position) {
     const Rect area{20 + 202 * static_cast<double>(position - 1), 392, 194, 234};
     const double middle = area.centre().x;
     panel(parent, area);
-    Clip& name = label(parent, "", "", {area.x + 10, area.y + 7, area.w - 20, 26}, plain(17));
+    Clip& wash = box(parent, area.inset(6), 14, Colour{});
+    Clip& name = label(parent, "", "", {area.x + 10, area.y + 7, area.w - 20, 26}, outlined(17));
     portraitSlot(parent, numbered("ss", position), {middle - 46, area.y + 45, 92, 92})
-        .onView([&name](Int unit) { name.setText(isUnit(unit) ? unitEntry(unit).name : ""); });
+        .onView([&name, &wash](Int unit) { dressCard(name, wash, unit); });
     layOutMatch(parent.add(numbered("match", position)).at({middle + 60, area.y + 62}));
 
-    const Rect line{area.x + 12, area.y + 171, area.w - 24, 26};
+    well(parent, {area.x + 9, area.y + 171, area.w - 18, 54}, 12);
+    const Rect line{area.x + 14, area.y + 172, area.w - 28, 26};
     label(parent, numbered("hpx", position), "", line, plain(20, colourOf(Stat::Hp)));
-    label(parent, numbered("at", position), "", line.moved(0, 26), plain(20, colourOf(Stat::Attack)));
+    label(parent, numbered("at", position), "", line.moved(0, 26),
+          plain(20, colourOf(Stat::Attack)));
 }
 
 void layOutStart(Clip& parent) {

@@ -119,6 +119,11 @@ constexpr auto QuestOpponentTable = std::to_array<Opponents>({
 
 static_assert(QuestOpponentTable.size() == QuestStageTable.size() * stagesPerQuest);
 
+// A stage is named after its portrait. The first spells that name in its own way.
+std::string_view stageName(Int portrait) {
+    return portrait == 1 ? "Byte-sized Bo" : unitEntry(portrait).name;
+}
+
 }  // namespace
 
 std::optional<QuestStage> questStage(QuestId quest, Int stage) {
@@ -129,10 +134,11 @@ std::optional<QuestStage> questStage(QuestId quest, Int stage) {
     const Int portrait = row->portraits.at(column);
     return QuestStage{
         .portrait = portrait,
-        .name = portrait == 1 ? "Byte-sized Bo" : unitEntry(portrait).name,
+        .name = stageName(portrait),
         .level = row->levels.at(column),
         .experience = row->experience.at(column),
-        .opponents = QuestOpponentTable.at((row - QuestStageTable.begin()) * stagesPerQuest + column),
+        .opponents =
+            QuestOpponentTable.at((row - QuestStageTable.begin()) * stagesPerQuest + column),
     };
 }
 
