@@ -1,14 +1,13 @@
 #include "battleprep/battle_setup.h"
 
 #include "battleprep/quest_progress.h"
+#include "data/battle_rewards.h"
 #include "data/raid_bosses.h"
 #include "data/raid_stages.h"
 #include "data/skills.h"
 
 namespace mirakosu::battleprep {
 namespace {
-
-constexpr Int raidMasterLevel = 51;
 
 constexpr Opponents defaultOpponents{{
     {1, Rarity{1}, Element::Water},
@@ -88,7 +87,7 @@ void setUpBattle(Game& game) {
         state.stagenum = randomRaidStage;
     }
     applySkills(state);
-    if (state.stage[state.stagenum] >= raidMasterLevel) {
+    if (state.stage[state.stagenum] > raidAchievementLevel) {
         game.scores.unlock(achievements::ofRaid(state.stagenum));
     }
 }
