@@ -60,18 +60,18 @@ Cue wayOn(Game& game, const TutorialStep& step) {
 Cue cueFor(Game& game, const TutorialStep& step) {
     const bool onScreen = step.screen.value_or(game.shown()) == game.shown();
     if (step.kind == StepKind::Tap) {
-        if (!onScreen) return {step.words, {}, true};
+        if (!onScreen) return {step.words};
         return {step.words,
-                boundsIfShown(game, step.subject).united(boundsIfShown(game, step.subjectEnd)),
-                true};
+                boundsIfShown(game, step.subject).united(boundsIfShown(game, step.subjectEnd))};
     }
 
     if (onScreen && (step.possible == nullptr || step.possible(game.state))) {
         const Rect control = boundsIfReachable(game, step.subject);
-        if (step.subject.empty() || !control.empty())
-            return {step.words, control, !control.empty()};
+        if (step.subject.empty() || !control.empty()) return {step.words, control};
     }
-    return wayOn(game, step);
+    Cue detour = wayOn(game, step);
+    detour.strayed = true;
+    return detour;
 }
 
 }  // namespace mirakosu::panels

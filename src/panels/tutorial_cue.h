@@ -8,8 +8,8 @@ namespace mirakosu::panels {
 // What the guide says at this moment, and what she shows.
 struct Cue {
     std::string_view words;
-    scene::Rect subject;  // empty if there is nothing to show
-    bool spotlit = false;  // all but the subject is darkened
+    scene::Rect subject;   // empty if there is nothing to show
+    bool strayed = false;  // the step cannot be taken just now
 };
 
 // The step's own cue or, for a player who has strayed from it, the way to go on.

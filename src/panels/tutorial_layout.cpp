@@ -21,6 +21,8 @@ constexpr double handSwing = 7;
 constexpr Rect fullGuide{-440, -170, 880, 320};
 constexpr Rect smallGuide{-290, -52, 580, 104};
 
+// She keeps out of the way of a player who is looking around.
+constexpr Point sidelines{640, 662};
 // Where she goes when her own spot is in the way.
 constexpr Point otherSpots[] = {{640, 470}, {640, 190}, {310, 360}, {970, 360}};
 
@@ -96,11 +98,11 @@ Rect pointAt(Clip& hand, Rect ring) {
     return Rect::around({hand.x, hand.y}, sweep, sweep);
 }
 
-Point spotClearOf(Rect taken, const TutorialStep& step) {
-    const Rect guide = step.kind == StepKind::Tap ? fullGuide : smallGuide;
+Point spotClearOf(Rect taken, Point liked, StepKind kind) {
+    const Rect guide = kind == StepKind::Tap ? fullGuide : smallGuide;
     const auto isClear = [&](Point spot) { return !guide.moved(spot.x, spot.y).overlaps(taken); };
     const Point* other = std::ranges::find_if(otherSpots, isClear);
-    return isClear(step.spot) || other == std::end(otherSpots) ? step.spot : *other;
+    return isClear(liked) || other == std::end(otherSpots) ? liked : *other;
 }
 
 }  // namespace
@@ -123,20 +125,21 @@ void layOutTutorialStep(Clip& page, const TutorialStep& step) {
 }
 
 void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
-    // A control that fills the scene needs no pointing out.
-    const bool marked = !cue.subject.empty() && cue.subject.h < wholeScene.h * 0.8;
+    // A control that fills much of the scene needs no pointing out.
+    const bool marked =
+        !cue.subject.empty() && cue.subject.w * cue.subject.h < wholeScene.w * wholeScene.h / 4;
     const Rect around = marked ? cue.subject.inset(-9).intersected(wholeScene) : Rect{};
     Clip& ring = page["ring"];
     ring.visible = marked;
     setArea(ring, around);
     for (const auto& band : ring.children()) setArea(*band, around.inset(2));
-    page["shade"].visible = cue.spotlit && (marked || step.kind == StepKind::Tap);
+    page["shade"].visible = !cue.strayed && (marked || step.kind == StepKind::Tap);
     shadeAround(page["shade"], marked ? around.inset(5) : Rect{});
 
     Clip& hand = page["hand"];
     hand.visible = marked && step.kind == StepKind::Action;
     const Rect taken = hand.visible ? around.united(pointAt(hand, around)) : around;
-    page["guide"].at(spotClearOf(taken, step));
+    page["guide"].at(spotClearOf(taken, cue.strayed ? sidelines : step.spot, step.kind));
     page["speech"].setText(cue.words);
 }
 

@@ -19,7 +19,7 @@ bool battleRuns(const GameState& state) {
 }
 
 bool battleIsUnsettled(const GameState& state) {
-    return state.gameover != BattleEndState::Settled;
+    return battleRuns(state) || (state.gameover != BattleEndState::Settled && state.leadtimer > 0);
 }
 
 // clang-format off
@@ -36,7 +36,7 @@ constexpr TutorialStep steps[] = {
      "Go on, give it a spin!"},
     {7, Action, CapsuleGame, "award", "", {640, 654},
      "Ooh, nice pull!\nTap your prize to take it.", prizeIsShown},
-    {8, Action, CapsuleGame, "exitbt", "", {440, 150},
+    {8, Action, CapsuleGame, "exitbt", "", {480, 150},
      "You can spin all you like later.\nTap Exit for now."},
     {9, Tap, CaseChoice, "", "", {640, 400},
      "Win a unit again and its level goes up.\nNo spin is ever wasted!"},
@@ -58,17 +58,17 @@ constexpr TutorialStep steps[] = {
      "Check your squad before you go.\nEarth units hit Water twice as hard!"},
     {18, Action, SquadSelect, "startbattlebt", "", {720, 510},
      "All set? Start the battle!"},
-    {19, Tap, Battle, "", "", {640, 540},
+    {19, Tap, Battle, "enebar", "", {500, 540},
      "There's the boss! Empty its health bar\nbefore it empties yours."},
     {20, Tap, Battle, "bu1", "bu5", {640, 300},
      "When a unit's gauge is full, tap Burst\nfor five times the damage!"},
     {21, Tap, Battle, "bu1", "bu5", {640, 300},
      "Each unit acts once a turn,\nand then the boss strikes back."},
-    {22, Action, Battle, "battlebt1", "", {640, 160},
+    {22, Action, Battle, "battlebt1", "", {520, 450},
      "Your move!\nTap a unit to attack.", battleRuns},
-    {23, Action, Battle, "", "", {640, 160},
+    {23, Action, Battle, "", "", {560, 150},
      "That's it! Keep attacking\nuntil the battle is over.", battleIsUnsettled},
-    {24, Tap, Battle, "", "", {640, 520},
+    {24, Tap, Battle, "", "", {640, 550},
      "That's all you need to know.\nHave fun! I'll be cheering for you!"},
 };
 // clang-format on
