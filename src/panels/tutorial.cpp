@@ -33,7 +33,7 @@ void follow(Game& game, const TutorialStep& step, Clip& page) {
     page.loopAt(2).play(1);
     page.onView([&game, &step, &page](Int /*view*/) {
         page.visible = game.shown() != Screen::Title && !game.state.tutorialFinished();
-        showCue(page, step, cueFor(game, step));
+        if (game.state.tutorial == step.number) showCue(page, step, cueFor(game, step));
     });
 }
 

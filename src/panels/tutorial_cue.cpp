@@ -8,11 +8,12 @@ namespace {
 using scene::Rect;
 
 constexpr std::string_view closers[] = {
-    "claimticketsbt", "laterbt",         "nobt",
-    "nobt2",          "credits.closebt", "transferr.closebt",
-    "closebt",        "closebt2",        "unitshow.tapper",
-    "help",           "prizes",
+    "claimticketsbt",  "laterbt",           "nobt",    "nobt2",
+    "credits.closebt", "transferr.closebt", "closebt", "closebt2",
 };
+
+// What covers the screen until it is tapped.
+constexpr std::string_view sheets[] = {"unitshow.tapper", "help", "prizes"};
 
 // The ways out of the screens that have no nav bar.
 constexpr std::string_view exits[] = {"winner.menubt", "exitbt",    "backbtg",
@@ -47,6 +48,9 @@ Cue wayOn(Game& game, const TutorialStep& step) {
     }
     if (const Rect closer = firstReachable(game, closers); !closer.empty()) {
         return {"Close this when you're ready,\nand we'll carry on.", closer};
+    }
+    if (!firstReachable(game, sheets).empty()) {
+        return {"Tap anywhere when you're ready,\nand we'll carry on."};
     }
     if (game.shown() == Screen::CapsuleGame && game.state.startgacha == SpinPhase::Spinning) {
         return {"Round and round they go!\nWho will it be?"};

@@ -64,7 +64,7 @@ constexpr TutorialStep steps[] = {
      "When a unit's gauge is full, tap Burst\nfor five times the damage!"},
     {21, Tap, Battle, "bu1", "bu5", {640, 300},
      "Each unit acts once a turn,\nand then the boss strikes back."},
-    {22, Action, Battle, "battlebt1", "", {520, 450},
+    {22, Action, Battle, "battlebt1", "", {540, 450},
      "Your move!\nTap a unit to attack.", battleRuns},
     {23, Action, Battle, "", "", {560, 150},
      "That's it! Keep attacking\nuntil the battle is over.", battleIsUnsettled},

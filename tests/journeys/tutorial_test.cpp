@@ -35,6 +35,7 @@ protected:
                 << "stuck at step " << state().tutorial << " on " << rowOf(game().shown()).label;
             obeyGuide();
         }
+        tick();
     }
 
     // Taps anything but what would end the run or the save.
