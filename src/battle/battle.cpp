@@ -16,10 +16,6 @@
 namespace mirakosu::battle {
 namespace {
 
-void chooseBackdrop(Clip& backdrop, const GameState& state) {
-    backdrop.show(isQuest(state) ? backdropOfQuest(state.queststage) : state.stagenum);
-}
-
 void arrangeForMode(Arena& arena) {
     GameState& state = arena.state;
     const bool timed = isTimeAttack(state);
@@ -37,7 +33,7 @@ void arrangeForMode(Arena& arena) {
         arena.questBox("char", opponent).show(state.enemy[opponent]);
     }
     for (Fighter& fighter : arena.fighters) fighter.advantage.visible = !isRaid(state);
-    chooseBackdrop(arena.screen["bgx"], state);
+    arena.screen["bgx"].show(isQuest(state) ? backdropOfQuest(state.queststage) : state.stagenum);
 }
 
 // A press only leaves a request: the battle loop carries it out.

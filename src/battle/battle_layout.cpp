@@ -113,7 +113,7 @@ void layOutQuestBox(Clip& questBox) {
 }
 
 void layOutStartButton(Clip& screen) {
-    constexpr Rect area = Rect::around({650, 330}, 280, 104);
+    constexpr Rect area = Rect::around({664, 250}, 280, 104);
     Clip& start = control(screen, "starto", area);
     Clip& face = start.add().onlyOn(Flag::On);
     buttonFace(face, area.centred(), {colour::action, "START!", "clock", 42});
@@ -149,8 +149,8 @@ void layOutBattle(Clip& screen, const GameState& state) {
     layOutRunBox(screen.add("defeats"));
     layOutQuestBox(screen.add("diedie"));
     layOutStartButton(screen);
-    screen.add("winner");
     layOutCornerButtons(screen);
+    screen.add("winner");
     screen.add("battlemenu");
 }
 

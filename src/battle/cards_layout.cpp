@@ -17,7 +17,7 @@ constexpr Rect frameArea{-106, -58, 90, 90};
 constexpr Rect attackFaceArea{-112, 32, 102, 32};
 constexpr Rect gaugeArea{2, -24, 106, 14};
 constexpr Rect burstArea{-2, -3, 114, 66};
-constexpr Point elementSpot{16, -47};
+constexpr Point elementSpot{12, -47};
 
 Point centreOfCard(Int position) {
     return {140 + 250.0 * static_cast<double>(position - 1), 643};
@@ -33,7 +33,7 @@ void addPortrait(Clip& card, Element element) {
 }
 
 void addAdvantage(Clip& card) {
-    constexpr Rect area{-54, -74, 52, 28};
+    constexpr Rect area{-54, -66, 48, 28};
     Clip& advantage = card.add("eleg");
     tag(advantage, "", "×2", area, colour::gain).onlyOn(Advantage::Strong);
     tag(advantage, "", "×½", area, colour::danger).onlyOn(Advantage::Weak);
@@ -51,10 +51,10 @@ void addBurstMarker(Clip& card) {
 void layOutCard(Clip& card, Element element) {
     const Colour tint = colour::of(element);
     panel(card, cardArea, 18, {colour::darker(tint, 0.45), colour::darker(tint, 0.78)});
-    label(card, "lvl", "", {60, -62, 54, 30}, left(outlined(21)));
-    label(card, "", "Lv.", {33, -61, 26, 30}, left(outlined(16, colour::quiet)));
+    label(card, "lvl", "", {59, -62, 53, 30}, left(outlined(21)));
+    label(card, "", "Lv.", {31, -61, 26, 30}, left(outlined(16, colour::quiet)));
     glow(card.add("elementx2"), elementSpot, 34, colour::lighter(tint, 0.7));
-    elementIcon(card, "elementx", elementSpot, 34);
+    elementIcon(card, "elementx", elementSpot, 32);
     bar(card, "burstbar", gaugeArea, Colour::rgb(0x38c8ff));
     well(card, burstArea.inset(3), 16);
     label(card, "", "Burst", burstArea, caption(20, colour::rim));

@@ -80,9 +80,9 @@ void addNumber(Clip& popUp, Point start, Fill fill) {
     Clip& number = popUp.add("dmg").at(start);
     Clip& digits = label(number, "dmg", "", Rect::around({}, 500, 100), heading(48, fill));
     number.onView([&style = std::get<scene::Text>(digits.look).style](Int size) {
-        style.size = 36 + 12 * static_cast<double>(size);
+        style.size = 36 + 10 * static_cast<double>(size);
     });
-    popUp.animate(number, Channel::Scale, {{struck, 0.6}, {struck + 2, 1.25}, {struck + 5, 1}})
+    popUp.animate(number, Channel::Scale, {{struck, 0.6}, {struck + 2, 1.15}, {struck + 5, 1}})
         .animate(number, Channel::Y, {{struck, start.y}, {struck + 12, start.y - 34, Out}})
         .animate(number, Channel::Alpha,
                  {{struck - 1, 0}, {struck, 1}, {popUpEnds - 7, 1}, {popUpEnds, 0}})
@@ -104,16 +104,16 @@ void addBandContents(Clip& band, Rect area, Colour tint) {
 
 }  // namespace
 
-void layOutUnitHit(Clip& popUp, Int position, Element element) {
+void layOutUnitHit(Clip& popUp, Clip& layer, Int position, Element element) {
     // Far enough apart for five numbers at once.
     constexpr auto numberSpots =
-        std::to_array<Point>({{-90, -24}, {10, -86}, {-10, 40}, {-70, -148}, {-80, 104}});
+        std::to_array<Point>({{-120, -30}, {-50, -94}, {-40, 34}, {-10, -158}, {-110, 98}});
     const Colour tint = colour::of(element);
     const Point numberSpot = numberSpots.at(position - 1);
-    Clip& strike = popUp.add().at({-50, 30 + numberSpot.y * 0.25});
+    Clip& strike = layer.add().at({numberSpot.x * 0.5, 50 + numberSpot.y * 0.3});
 
     swell({popUp, struck, 10}, glow(strike, {}, 170, tint), 0.7);
-    Clip& slash = twoTone(strike, "battle/slash", Rect::around({-20, -10}, 420, 170), tint, 0.84);
+    Clip& slash = twoTone(strike, "battle/slash", Rect::around({-20, -10}, 520, 230), tint, 0.84);
     slash.rotation = position % 2 == 0 ? -28 : 32;
     swell({popUp, struck, 8}, slash, 0.75);
     swell({popUp, struck, 8},
@@ -135,7 +135,7 @@ void layOutBossHit(Clip& popUp, Clip& squad) {
 // Bands lie a little apart, since the auto battle can start several bursts at once.
 void layOutCutIn(Clip& cutIn, Int position, Element element) {
     constexpr Rect area{0, -84, 1280, 168};
-    constexpr Int gone = 25;
+    constexpr Int gone = 24;
     Clip& band = cutIn.add().at({0, 256 + 20.0 * static_cast<double>(position)});
     addBandContents(band, area, colour::of(element));
 
@@ -148,7 +148,7 @@ void layOutCutIn(Clip& cutIn, Int position, Element element) {
     label(quote, "", "BURST!", {630, -74, 400, 76}, left(heading(62)));
     elementIcon(quote, "", {590, -36}, 62).show(element);
 
-    during({cutIn, 2, gone - 2}, band, [](double) {});
+    cutIn.onView([&band](Int view) { band.visible = view > 1 && view < gone; });
     cutIn.animate(band, Channel::X, {{2, -700}, {5, 0, Out}, {gone - 3, 0}, {gone, 1280}})
         .animate(hero, Channel::X, {{2, 120}, {7, 290, Out}, {gone, 320}});
 }

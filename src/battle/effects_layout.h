@@ -5,8 +5,9 @@
 // The battle's flashes and numbers. Each runs along the views of the clip that it is given.
 namespace mirakosu::battle {
 
-// The pop-ups: a unit's strike on the boss, and the boss's on the squad, which it shakes.
-void layOutUnitHit(ui::Clip& popUp, Int position, Element element);
+// A unit's hit on the boss. The blow itself is drawn in `layer`, under every number.
+void layOutUnitHit(ui::Clip& popUp, ui::Clip& layer, Int position, Element element);
+// The boss's hit on the squad, which it shakes.
 void layOutBossHit(ui::Clip& popUp, ui::Clip& squad);
 
 // The band that crosses the field with a bursting unit and its quote.

@@ -6,6 +6,7 @@
 #include "battle/loop.h"
 #include "battle/modes.h"
 #include "battle/results.h"
+#include "data/raid_stages.h"
 
 namespace mirakosu::battle {
 namespace {
@@ -35,7 +36,7 @@ void winRaid(Arena& arena) {
     game.scores.submit(boardOf(state), level);
     ++level;
     state.recountWins();
-    if (level > raidAchievementLevel) game.scores.unlock(achievements::ofRaid(state.stagenum));
+    if (level >= raidMasterLevel) game.scores.unlock(achievements::ofRaid(state.stagenum));
     game.sounds.play(sound::victory);
     arena.boss.play("death");
     endIn(state, RaidWon);

@@ -13,10 +13,9 @@ using namespace ui;
 constexpr Rect menuArea{850, 104, 410, 254};
 constexpr Rect confirmArea{850, 364, 410, 158};
 
-Clip& dropDown(Clip& page, Rect area) {
-    Clip& sheet = page.add();
+Clip& addSheet(Clip& page, Rect area) {
+    Clip& sheet = rising(page);
     sheet.solid = true;
-    sheet.animate(sheet, Channel::Y, {{1, -14}, {6, 0, Ease::Overshoot}}).stopAt(6).play(1);
     panel(sheet, area);
     return sheet;
 }
@@ -38,19 +37,19 @@ void addSwitch(Clip& sheet, const std::string& name, Rect area, const std::strin
 }  // namespace
 
 void layOutMenu(Clip& page) {
-    Clip& sheet = dropDown(page, menuArea);
+    Clip& sheet = addSheet(page, menuArea);
     label(sheet, "", "Menu", {872, 116, 200, 40}, left(heading(32)));
-    label(sheet, "", "The battle goes on!", {874, 154, 280, 24}, left(caption(17)));
+    label(sheet, "", "Battles do not pause.", {874, 154, 280, 24}, left(caption(17)));
     button(sheet, "closebt", {1180, 114, 64, 64}, {.colour = colour::danger, .icon = "close"});
     addSwitch(sheet, "bgmbt", half(0, 190), "Music", "music");
     addSwitch(sheet, "sfxbt", half(1, 190), "Sound", "sound");
     button(sheet, "quitbt", half(0, 270), {colour::danger, "Quit", "flag", 24});
-    button(sheet, "closemenubt", half(1, 270), {colour::action, "Fight On", "sword", 24});
+    button(sheet, "closemenubt", half(1, 270), {colour::action, "Back", "sword", 24});
     page.add("quitx");
 }
 
 void layOutQuitConfirm(Clip& page) {
-    Clip& sheet = dropDown(page, confirmArea);
+    Clip& sheet = addSheet(page, confirmArea);
     label(sheet, "", "Give up this battle?", {868, 374, 374, 32}, outlined(24));
     label(sheet, "", "It will count as a loss.", {868, 404, 374, 24}, caption(17));
     button(sheet, "yesbt2", half(0, 436), {colour::danger, "Yes", "", 26});

@@ -15,6 +15,8 @@ namespace {
 using namespace ui;
 using std::to_string;
 
+constexpr Int sheetRises = 8;
+
 constexpr Rect sheetArea{270, 150, 740, 414};
 constexpr Rect windowArea{294, 204, 230, 258};
 constexpr Rect summaryRow{538, 204, 448, 116};
@@ -37,7 +39,7 @@ Int leaderOf(const GameState& state) {
 Clip& popIn(Clip& parent, Point centre, Int delay) {
     Clip& clip = parent.add().at(centre);
     clip.animate(clip, Channel::Scale, {{delay, 0.4}, {delay + 7, 1, Ease::Overshoot}})
-        .animate(clip, Channel::Alpha, {{delay, 0}, {delay + 2, 1}})
+        .animate(clip, Channel::Alpha, {{delay - 1, 0}, {delay + 1, 1}})
         .stopAt(delay + 7)
         .play(1);
     return clip;
@@ -75,22 +77,23 @@ void addExits(Clip& sheet, const Exits& exits) {
     highlight.show(noHighlight);
 }
 
-// What the four panels share. The field darkens slowly, so that the last blow is still seen.
+// What the four panels share. The title comes first, so that the last blow is still seen.
 Clip& addSheet(Clip& page, const Mood& mood, Int unit, const Exits& exits) {
     constexpr Int settled = 22;
     constexpr Point crest{640, 146};
     Clip& entrance = page.add();
     Clip& shade = box(entrance, scene::wholeScene, 0, colour::well.faded(0.62));
     if (mood.festive) {
-        rays(entrance, crest, 330, colour::gold.faded(0.75));
+        Clip& sun = rays(entrance, crest, 330, colour::gold);
+        entrance.animate(sun, Channel::Alpha, {{1, 0}, {settled, 0.75}});
         drift(entrance, "effects/confetti", {20, 0, 240, 560}, 8, colour::gold);
         drift(entrance, "effects/confetti", {960, 0, 240, 600}, 8, colour::pink);
     }
     Clip& sheet = entrance.add();
     sheet.solid = true;
     entrance.animate(shade, Channel::Alpha, {{1, 0}, {settled, 1, Ease::InOut}})
-        .animate(sheet, Channel::Alpha, {{1, 0.25}, {6, 1}})
-        .animate(sheet, Channel::Y, {{1, 30}, {10, 0, Ease::Overshoot}})
+        .animate(sheet, Channel::Alpha, {{sheetRises, 0}, {sheetRises + 3, 1}})
+        .animate(sheet, Channel::Y, {{sheetRises, 24}, {sheetRises + 8, 0, Ease::Overshoot}})
         .stopAt(settled)
         .play(1);
 
@@ -111,7 +114,6 @@ void addSummary(Clip& sheet, const std::string& battle, const std::string& outco
     label(sheet, "", outcome, {inner.x, inner.y + 36, inner.w, 60}, heading(42));
 }
 
-// A quiet line, over which a prize may come to lie.
 void addNote(Clip& sheet, Rect row, const std::string& iconName, const std::string& words) {
     well(sheet, row);
     icon(sheet, iconName, {row.x + 36, row.centre().y}, 38);
@@ -125,7 +127,7 @@ Clip& addPrize(Clip& sheet, const std::string& name, Rect row, Colour colour,
     Clip& prize = sheet.add(name);
     prize.add("",
               scene::Box{row, 14, Fill{colour, colour::darker(colour, 0.45)}, colour::goldLeaf, 3});
-    Clip& token = popIn(prize, {row.x + 38, row.centre().y}, 10);
+    Clip& token = popIn(prize, {row.x + 38, row.centre().y}, sheetRises + 8);
     glow(token, {}, 50, colour::white.faded(0.8));
     icon(token, iconName, {}, 58);
     twinkles(prize, {row.x + 8, row.y, 70, row.h}, 3);
@@ -144,8 +146,10 @@ Clip& addBalance(Clip& prize, const std::string& name, Rect row) {
     return balance;
 }
 
-void addGemBox(Clip& sheet, const GameState& state) {
+// The note stands in its place when no gems were won.
+void addGemBox(Clip& sheet, const GameState& state, const std::string& note) {
     const Int gems = gemsIn(state.winmega);
+    if (gems == 0) addNote(sheet, rewardRow, "gem", note);
     Clip& prize = addPrize(sheet, "mega", rewardRow, Colour::rgb(0x2f8fe8), "gem");
     addBalance(prize, "totalmega", rewardRow);
     label(prize, "", "+" + to_string(gems) + (gems == 1 ? " Gem" : " Gems"), gainArea(rewardRow),
@@ -168,13 +172,20 @@ void addExperience(Clip& sheet) {
 }
 
 void addLevelUpBanner(Clip& sheet) {
-    Clip& banner = popIn(sheet.add("leev"), {windowArea.centre().x, windowArea.bottom() - 36}, 6);
+    Clip& banner =
+        popIn(sheet.add("leev"), {windowArea.centre().x, windowArea.bottom() - 36}, sheetRises + 4);
     pulse(glow(banner, {}, 130, colour::gold), 0.4, 24);
     Clip& plate = banner.add();
     plate.rotation = -5;
     tag(plate, "", "LEVEL UP!", Rect::around({}, 250, 58), colour::gain);
     rim(plate, Rect::around({}, 245, 53), 26.5, colour::goldLeaf, 3);
     bob(icon(banner, "level-up", {-108, -40}, 54), 5, 20);
+}
+
+Mood moodOfRun(const GameState& state, Int bestBefore) {
+    if (state.defeated > bestBefore) return {"NEW RECORD!", "trophy", colour::pink, true};
+    if (state.hp > 0) return {"TIME'S UP!", "clock", colour::secondary, false};
+    return {"RUN OVER", "shield", colour::secondary, false};
 }
 
 std::string nextMilestoneNote(Int nextLevel) {
@@ -191,8 +202,7 @@ void layOutRaidWin(Clip& page, const GameState& state, const Exits& exits) {
     const Int nextLevel = state.stage[state.stagenum];
     Clip& sheet = addSheet(page, {"VICTORY!", "crown", colour::pink, true}, leaderOf(state), exits);
     addSummary(sheet, titleOf(state), "Level " + to_string(nextLevel - 1) + " won!");
-    addNote(sheet, rewardRow, "gem", nextMilestoneNote(nextLevel));
-    addGemBox(sheet, state);
+    addGemBox(sheet, state, nextMilestoneNote(nextLevel));
 }
 
 void layOutDefeat(Clip& page, const GameState& state, const Exits& exits) {
@@ -204,33 +214,22 @@ void layOutDefeat(Clip& page, const GameState& state, const Exits& exits) {
 }
 
 void layOutRunOver(Clip& page, const GameState& state, Int bestBefore, const Exits& exits) {
-    const bool record = state.defeated > bestBefore;
-    const bool timeUp = isTimeAttack(state) && state.hp > 0;
-    const Mood mood{record   ? "NEW RECORD!"
-                    : timeUp ? "TIME'S UP!"
-                             : "RUN OVER",
-                    record   ? "trophy"
-                    : timeUp ? "clock"
-                             : "shield",
-                    record ? colour::pink : colour::secondary, record};
+    const Mood mood = moodOfRun(state, bestBefore);
     Clip& sheet = addSheet(page, mood, leaderOf(state), exits);
-    addSummary(sheet,
-               titleOf(state) + "  ·  Best " + to_string(std::max(bestBefore, state.defeated)),
+    addSummary(sheet, titleOf(state) + " · Best " + to_string(std::max(bestBefore, state.defeated)),
                to_string(state.defeated) + (state.defeated == 1 ? " boss" : " bosses") + " beaten");
-    addNote(sheet, rewardRow, "gem",
-            "Runs of " + to_string(bossesPerRunTier) + " to " +
-                to_string(bossesPerRunTier * (runTiers + 1) - 1) + " bosses win gems.");
-    addGemBox(sheet, state);
+    addGemBox(sheet, state,
+              "Runs of " + to_string(bossesPerRunTier) + " to " +
+                  to_string(bossesPerRunTier * (runTiers + 1) - 1) + " bosses win gems.");
 }
 
 void layOutQuestClear(Clip& page, const GameState& state, const Exits& exits) {
     constexpr Mood mood{"QUEST CLEAR!", "crown", colour::pink, true};
     Clip& sheet = addSheet(page, mood, leaderOf(state), exits);
     addExperience(sheet);
-    addNote(sheet, rewardRow, "gem", "The first-clear reward is already yours.");
+    addGemBox(sheet, state, "The first-clear reward is already yours.");
     addNote(sheet, lastRow, "check",
-            titleOf(state) + "  ·  " + std::string(themeOf(state.queststage).title));
-    addGemBox(sheet, state);
+            titleOf(state) + " · " + std::string(themeOf(state.queststage).title));
     addChocolateBox(sheet);
     addLevelUpBanner(sheet);
 }

@@ -47,8 +47,7 @@ constexpr Int eventChocolates(Int stage) {
 // From this player level on, a clear brings no experience.
 constexpr Int lastEarningLevel = 999;
 
-// The achievements are for going beyond these.
-constexpr Int raidAchievementLevel = 50;
+// A run earns its achievement by going beyond this.
 constexpr Int runAchievementBosses = 100;
 
 }  // namespace mirakosu

@@ -10,6 +10,8 @@ namespace mirakosu {
 constexpr Int raidStageCount = 6;
 constexpr Int randomRaidStage = 6;
 constexpr Int maxRaidLevel = 999;
+// The level at which a stage earns its achievement.
+constexpr Int raidMasterLevel = 51;
 
 inline std::string_view raidStageName(Int stage) {
     return stage == randomRaidStage ? "Random" : nameOf(Element{stage});
