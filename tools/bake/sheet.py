@@ -50,7 +50,7 @@ def cell(scratch, unit):
         f'<rect x="12" y="518" width="96" height="96" rx="8" fill="{backing}"/>'
         '<svg x="12" y="518" width="96" height="96"'
         f' viewBox="{" ".join(map(str, rig.PORTRAIT))}">{image}</svg>'
-        '<text x="122" y="580" font-family="\'M PLUS 2\'" font-weight="800" font-size="36"'
+        '<text x="122" y="580" font-family="\'M PLUS 2\'" font-weight="800" font-size="31"'
         f' fill="#fff"><tspan fill="#b7a3ff">{unit.id}</tspan> {escape(unit.name)}</text>'
     )
 
