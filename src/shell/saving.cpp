@@ -60,8 +60,10 @@ void loadProgress(Game& game) {
 }
 
 void saveOnLeaving(Game& game) {
-    if (!game.record.isOpen()) return;
-    if (!writeWhatMayBeKept(game)) game.state.requestSave();
+    if (!game.record.isOpen() || writeWhatMayBeKept(game)) return;
+
+    game.platform.process.trace("progress could not be saved");
+    game.state.requestSave();
 }
 
 }  // namespace mirakosu

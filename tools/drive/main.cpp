@@ -1,6 +1,9 @@
+#include <csignal>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "drive/interpreter.h"
 #include "platform/desktop/device/save_file.h"
@@ -14,7 +17,13 @@ struct Options {
     Settings settings;
 };
 
+// Swaps the input for an empty one, which ends the script whether or not a read is waiting on it.
+void endScript(int /*signal*/) {
+    dup2(open("/dev/null", O_RDONLY | O_CLOEXEC), STDIN_FILENO);
+}
+
 void runScript(const Options& options) {
+    for (const int stop : {SIGINT, SIGTERM}) std::signal(stop, endScript);
     desktop::SaveFile storage(options.dataFolder);
     desktop::CurlHttp http;
     Player player(storage, http, options.settings, options.seed);
