@@ -8,6 +8,9 @@
 namespace mirakosu {
 namespace {
 
+// What the unit details hold while they describe no unit.
+constexpr Rarity noRarity{5};
+
 // What other screens and panels left behind.
 void resetVisit(GameState& state) {
     state.freegemopen = Flag::Off;
@@ -25,20 +28,24 @@ void resetUnitInfo(GameState& state) {
     state.levelf = 1;
     state.quotef = "name";
     state.elementf = Element::Water;
-    state.rarityf = Rarity{5};
+    state.rarityf = noRarity;
 }
 
-// Once in the life of a save, after the tutorial: 10 gems, 50 for plus, and one per five raid
-// levels.
+// Once in the life of a save, after the tutorial.
 void payGemGrant(Game& game) {
+    constexpr Int baseGems = 10;
+    constexpr Int plusGems = 50;
+    constexpr Int raidLevelsPerGem = 5;
     GameState& state = game.state;
     state.claimx = 0;
     state.claimx2 = 0;
     if (state.gemGrantMarker() != 0 || !state.tutorialFinished()) return;
 
-    for (Int stage = 1; stage <= raidStageCount; ++stage) state.claimx += state.stage[stage] / 5;
-    state.claimx2 = 50;
-    state.gems() += state.claimx + state.claimx2 + 10;
+    for (Int stage = 1; stage <= raidStageCount; ++stage) {
+        state.claimx += state.stage[stage] / raidLevelsPerGem;
+    }
+    state.claimx2 = plusGems;
+    state.gems() += state.claimx + state.claimx2 + baseGems;
     state.gemGrantMarker() = markedDone;
     game.stage.ticketNotice.show(PanelView::Open);
 }

@@ -9,6 +9,9 @@ namespace {
 // Until this step the battle tab leads straight to the raids.
 constexpr Int tutorialStepOfFreeBattleChoice = 20;
 
+// Where the case choice opens next, once the mega banner has been used.
+constexpr Int casePageAfterMegaBanner = 3;
+
 template <Screen Target>
 void goTo(Game& game) {
     game.goTo(Target);
@@ -42,7 +45,7 @@ void armBanners(Game& game, Clip& screen) {
         game.sounds.say(sound::megasfx);
         game.state.musicplay = Music::Keep;
         game.state.fromhome = Flag::On;
-        game.state.page = 3;
+        game.state.page = casePageAfterMegaBanner;
         game.goTo(Screen::MegaLobby);
     });
 }

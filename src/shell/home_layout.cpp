@@ -1,6 +1,7 @@
 #include "shell/home_layout.h"
 
 #include "data/cases.h"
+#include "data/mega_draw.h"
 #include "ui/decoration.h"
 #include "ui/panels.h"
 #include "ui/unit_views.h"
@@ -95,7 +96,7 @@ void layOutMegaBanner(Clip& screen) {
     box(made.inside, {-142, 30, 150, 32}, 16, colour::ink.faded(0.85));
     label(made.inside, "", "20 units", {-130, 30, 80, 32}, left(plain(17)));
     icon(made.inside, "gem", {-34, 46}, 26);
-    label(made.inside, "", "2", {-20, 30, 20, 32}, plain(18));
+    label(made.inside, "", std::to_string(megaPullPrice), {-20, 30, 20, 32}, plain(18));
 }
 
 void layOutEventBanner(Clip& screen) {
@@ -109,7 +110,7 @@ void layOutEventBanner(Clip& screen) {
           left(heading(36, colour::white, deepSea)));
     label(made.inside, "", "Win chocolates!", {-140, 12, 150, 26},
           left(outlined(17, colour::cream, deepSea)));
-    icon(made.inside, "chocolate", {4, -14}, 48);
+    icon(made.inside, "chocolate", {-6, -16}, 44);
 }
 
 }  // namespace
