@@ -15,13 +15,22 @@ void statLine(Clip& card, const std::string& name, const char* iconName, double 
     label(card, name, "", {700, y, 356, 52}, left(plain(26)));
 }
 
+// Darkens the band, and fades out above and below it.
+void shade(Clip& page, Rect band) {
+    constexpr Colour dark = colour::well.faded(0.72);
+    constexpr double fringe = 56;
+    box(page, {band.x, band.y - fringe, band.w, fringe}, 0, {dark.faded(0), dark});
+    box(page, band, 0, dark);
+    box(page, {band.x, band.bottom(), band.w, fringe}, 0, {dark, dark.faded(0)});
+}
+
 }  // namespace
 
 void layOutUnitCard(Clip& page) {
     // The buttons along the screen's top and bottom edges stay within reach.
     constexpr Rect band{0, 92, scene::wholeScene.w, 526};
     constexpr Rect area{190, 106, 900, 500};
-    box(page, band, 0, colour::well.faded(0.72));
+    shade(page, band.inset(0, 24));
     Clip& card = rising(page);
     panel(card, area, 26);
     buttonFace(card, {1044, 96, 64, 64}, {.colour = colour::danger, .icon = "close"});

@@ -11,12 +11,13 @@ bool canRaise(GameState& state, const Skill& skill) {
 }
 
 // A skill's first level is free; every further one costs a point.
-void raiseSkill(GameState& state, const Skill& skill, Clip& button) {
+void raiseSkill(GameState& state, const Skill& skill, Clip& page) {
     if (!canRaise(state, skill)) return;
 
     ++state.skillLevel(skill.number);
     --state.skillPoints();
-    button.show(ui::ButtonLook::Normal);
+    page("skillupbt", skill.number).show(ui::ButtonLook::Normal);
+    page("flare", skill.number).play(flareView);
     state.requestSave();
 }
 
@@ -73,7 +74,7 @@ void enterSkills(Game& game) {
         button.onPress = [&state, &skill, &button] {
             if (canRaise(state, skill)) button.show(ui::ButtonLook::Pressed);
         };
-        button.onRelease = game.clicking([&] { raiseSkill(state, skill, button); });
+        button.onRelease = game.clicking([&] { raiseSkill(state, skill, screen); });
     }
     game.everyTick("hahahax", [&screen, &state] { updatePage(screen, state); });
 }

@@ -29,6 +29,17 @@ SkillLook lookOf(const Skill& skill) {
             std::string(nameOf(element)) + " units"};
 }
 
+// A ring of light that leaves the medal when its skill rises.
+void layOutFlare(Clip& flare, Colour colour) {
+    constexpr Int lastView = 14;
+    Clip& light = flare.add().onlyOn(flareView, lastView - 1);
+    glow(light, {}, 64, colour::cream);
+    picture(light, "effects/ring", Rect::around({}, 128, 128), colour::lighter(colour, 0.6));
+    flare.animate(light, Channel::Scale, {{flareView, 0.7}, {lastView, 1.3, Ease::Out}})
+        .animate(light, Channel::Alpha, {{flareView, 1}, {lastView, 0}})
+        .stopAt(lastView);
+}
+
 void layOutSkill(Clip& page, const Skill& skill) {
     const Int column = (skill.number - 1) % 2;
     const Int row = (skill.number - 1) / 2;
@@ -48,11 +59,12 @@ void layOutSkill(Clip& page, const Skill& skill) {
                         colour::ink, 3});
     rim(page, medal.inset(3), 43, colour::goldLeaf, 3);
     picture(page, look.art, medal.inset(15));
+    layOutFlare(page.add(name("flare")).at(medal.centre()), look.colour);
 
     const double x = area.x + 120;
     label(page, "", skill.title, {x, area.y + 12, 226, 36}, left(outlined(26)));
-    label(page, "", look.who, {x, area.y + 50, 116, 28}, left(caption(17)));
-    label(page, name("boost"), "", {x + 116, area.y + 50, 110, 28}, right(plain(21, colour::gold)));
+    label(page, "", look.who, {x, area.y + 50, 110, 28}, left(caption(16)));
+    label(page, name("boost"), "", {x + 118, area.y + 50, 108, 28}, right(plain(20, colour::gold)));
     bar(page, name("progress"), {x, area.y + 86, 226, 26}, look.colour);
     label(page, name("points"), "", {x, area.y + 86, 226, 26}, outlined(19));
 
@@ -63,12 +75,12 @@ void layOutSkill(Clip& page, const Skill& skill) {
 
 void layOutReset(Clip& screen) {
     panel(screen, {20, 456, 328, 164});
-    Clip& reset = button(screen, "resetspbt", {36, 470, 296, 70}, {colour::secondary});
-    label(reset, "", "Reset", {-124, -31, 140, 56}, outlined(30));
-    counter(reset, "", {42, -21, 84, 36}, "gem").setText(skillResetGems);
+    Clip& reset =
+        button(screen, "resetspbt", {36, 470, 296, 70}, {colour::secondary, "Reset", "", 30});
+    counter(reset, "", {66, -21, 70, 36}, "gem").setText(skillResetGems);
     label(screen, "",
-          "Returns every spent point.\nAllowed with " + std::to_string(mostPointsLeftToReset) +
-              " or fewer left.",
+          "Returns every spent point.\nNeeds " + std::to_string(mostPointsLeftToReset) +
+              " or fewer unspent points.",
           {36, 548, 296, 60}, wrapping(caption(18)));
 }
 

@@ -4,6 +4,9 @@
 
 namespace mirakosu::growth {
 
+// The view from which a skill's `flare` plays.
+constexpr Int flareView = 2;
+
 void layOutSkills(scene::Clip& screen);
 
 }  // namespace mirakosu::growth

@@ -45,13 +45,13 @@ void layOutSlot(Clip& screen, Int position) {
 Rect caseGridSlot(Int position) {
     const Int column = (position - 1) % 5;
     const Int row = (position - 1) / 5;
-    return {590 + 133.5 * static_cast<double>(column), 170 + 198 * static_cast<double>(row), 106,
+    return {590 + 133.5 * static_cast<double>(column), 168 + 204 * static_cast<double>(row), 106,
             106};
 }
 
 void layOutCaseGrid(Clip& screen, const CaseGridNames& names) {
     panel(screen, gridArea);
-    well(screen, {572, 152, 676, 400});
+    well(screen, caseGridWell);
     Clip& banner = screen.add(names.banner);
     for (Int page = 1; page <= caseCount; ++page) {
         banner.page(page, [page](Clip& made) { layOutCaseBanner(made, caseNumbered(page)); });

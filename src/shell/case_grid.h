@@ -17,8 +17,10 @@ struct CaseGridNames {
 
 void layOutCaseGrid(scene::Clip& screen, const CaseGridNames& names);
 scene::Rect caseGridSlot(Int position);
+// What the slots lie in.
+constexpr scene::Rect caseGridWell{572, 152, 676, 410};
 // Where the screen tells the player what to do with the grid.
-constexpr scene::Rect caseGridHint{580, 566, 660, 42};
+constexpr scene::Rect caseGridHint{580, 570, 660, 42};
 
 void showCaseGrid(scene::Clip& screen, const GameState& state);
 

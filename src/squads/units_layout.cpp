@@ -12,6 +12,7 @@ namespace {
 using namespace ui;
 
 constexpr Rect stageArea{32, 112, 500, 336};
+constexpr Rect slotsWell{32, 456, 500, 152};
 
 Rect squadSlot(Int position) {
     return {41 + 99.5 * static_cast<double>(position - 1), 478, 84, 84};
@@ -38,8 +39,8 @@ void layOutSquadNumber(Clip& screen) {
 
 void layOutSquad(Clip& screen) {
     Clip& stage = masked(screen, stageArea, 14);
-    picture(stage, "backdrops/title", {-102, 36, 768, 432});
-    well(screen, {32, 456, 500, 152});
+    picture(stage, "backdrops/title", scene::wholeScene.moved(-358, -270));
+    well(screen, slotsWell);
 
     for (const Int position : {2, 4, 1, 5, 3}) {
         Clip& member = figure(stage, "", feetOf(position), 196);
@@ -54,7 +55,7 @@ void layOutChoice(Clip& screen) {
     Clip& selected = screen.add("selected");
     for (Int position = 1; position <= squadSize; ++position) {
         const Rect slot = squadSlot(position);
-        chosenMark(selected, {slot.x - 7, slot.y - 8, slot.w + 14, slot.h + 42}).onlyOn(position);
+        chosenMark(selected, {slot.x - 7, slot.y - 8, slot.w + 14, slot.h + 45}).onlyOn(position);
     }
     label(selected, "", "Tap a squad slot, then the unit to put in it.", caseGridHint, caption(22))
         .onlyOn(noSlotChosenView);
@@ -69,8 +70,8 @@ void layOutRefresh(Clip& screen) {
     constexpr Int lastView = 9;
     Clip& updating = screen.add("updating");
     Clip& flash = updating.add().onlyOn(2, lastView - 1);
-    box(flash, {32, 456, 500, 152}, 14, colour::rim);
-    box(flash, {572, 152, 676, 400}, 14, colour::rim);
+    box(flash, slotsWell, 14, colour::rim);
+    box(flash, caseGridWell, 14, colour::rim);
     updating.animate(flash, Channel::Alpha, {{2, 0.35}, {lastView, 0, Ease::Out}}).stopAt(lastView);
 }
 

@@ -63,6 +63,14 @@ void followUnit(Clip& clip, Clip& byElement, Clip& byRarity) {
     });
 }
 
+// Returns the plate that hangs below a slot's frame.
+Rect addPlate(Clip& parent, Rect area, Colour line) {
+    const double height = std::clamp(area.h * 0.25, 23.0, 28.0);
+    const Rect plate{area.x + 2, area.bottom() + area.h * 0.07, area.w - 4, height};
+    parent.add("", scene::Box{plate, height / 2, colour::well, line, 1.5});
+    return plate;
+}
+
 void addLockedLook(Clip& slot, Rect area) {
     Clip& locked = slot.add().onlyOn("u");
     const Rect window = portraitWindow(area);
@@ -72,12 +80,15 @@ void addLockedLook(Clip& slot, Rect area) {
     std::get<scene::Picture>(silhouette.look).paint = colour::ink;
     picture(locked, "frames/locked", frameReach(area));
     label(locked, "", "?", area.moved(0, -area.h * 0.06), plain(area.h * 0.3, colour::quiet));
+
+    const Rect plate = addPlate(locked, area, colour::rim.faded(0.25));
+    Clip& id = label(locked, "", "", plate, caption(plate.h * 0.68, colour::rim));
+    silhouette.onView([&id](Int unit) { id.setText(scene::numbered("No. ", unit)); });
 }
 
 void addLevelPlate(Clip& owned, Rect area) {
-    const double height = std::clamp(area.h * 0.25, 20.0, 28.0);
-    const Rect plate{area.x + 2, area.bottom() + area.h * 0.07, area.w - 4, height};
-    owned.add("", scene::Box{plate, height / 2, colour::well, colour::rim.faded(0.6), 1.5});
+    const Rect plate = addPlate(owned, area, colour::rim.faded(0.6));
+    const double height = plate.h;
     label(owned, "lvl", "", {plate.x + plate.w * 0.36, plate.y, plate.w * 0.54, height},
           right(plain(height * 0.74)));
     label(owned, "", "Lv.", {plate.x + plate.w * 0.1, plate.y, plate.w * 0.3, height},

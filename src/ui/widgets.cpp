@@ -14,6 +14,13 @@ double buttonRadius(Rect area) {
     return std::min(20.0, area.h * 0.32);
 }
 
+// The face without its edge and lip, around the button's centre.
+Rect buttonTop(Rect area) {
+    Rect top = area.centred().inset(inkEdge);
+    top.h -= std::max(5.0, area.h * 0.09);
+    return top;
+}
+
 // The icon stands at the left and the words take what is left; either alone is centred.
 void addButtonLegend(Clip& face, Rect top, const ButtonStyle& style) {
     Rect wordsArea = top.inset(12, 0);
@@ -32,10 +39,16 @@ void addButtonLegend(Clip& face, Rect top, const ButtonStyle& style) {
           outlined(size, colour::white, colour::darker(style.colour, 0.82)));
 }
 
-void addDimmer(Clip& clip, Rect area) {
-    const scene::Box veil{area.centred().inset(inkEdge - 0.5), buttonRadius(area) - inkEdge,
-                          colour::disabled.faded(0.74)};
-    clip.add("dimmed", veil).visible = false;
+// A flat, dull copy of the face that lies over it, so that the words can still be read.
+void addDimmer(Clip& clip, Rect area, ButtonStyle style) {
+    const Rect inside = area.centred().inset(inkEdge - 0.5);
+    Clip& dimmer = clip.add("dimmed", scene::Box{inside, buttonRadius(area) - inkEdge,
+                                                 colour::disabled, colour::rim.faded(0.3), 2});
+    dimmer.visible = false;
+    style.colour = colour::disabled;
+    Clip& legend = dimmer.add();
+    legend.alpha = 0.6;
+    addButtonLegend(legend, buttonTop(area), style);
 }
 
 }  // namespace
@@ -99,8 +112,7 @@ Clip& buttonFace(Clip& parent, Rect area, const ButtonStyle& style) {
     const Rect whole = area.centred();
     const double radius = buttonRadius(area);
     const double innerRadius = radius - inkEdge;
-    Rect top = whole.inset(inkEdge);
-    top.h -= std::max(5.0, area.h * 0.09);
+    const Rect top = buttonTop(area);
 
     box(face, whole.moved(0, 4), radius, colour::ink.faded(0.3));
     box(face, whole, radius, colour::ink);
@@ -115,14 +127,14 @@ Clip& buttonFace(Clip& parent, Rect area, const ButtonStyle& style) {
 Clip& button(Clip& parent, const std::string& name, Rect area, const ButtonStyle& style) {
     Clip& clip = control(parent, name, area);
     buttonFace(clip, area.centred(), style);
-    addDimmer(clip, area);
+    addDimmer(clip, area, style);
     return clip;
 }
 
 Clip& pressableFace(Clip& parent, const std::string& name, Rect area, const ButtonStyle& style) {
     Clip& clip = parent.add(name).at(area.centre());
     Clip& face = buttonFace(clip, area.centred(), style);
-    addDimmer(clip, area);
+    addDimmer(clip, area, style);
     return clip.onView(
         [&face](Int view) { face.y = ButtonLook{view} == ButtonLook::Pressed ? sinkDepth : 0; });
 }
