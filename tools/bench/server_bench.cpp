@@ -1,21 +1,18 @@
 // Fills a real transfer server with saves, then measures it over loopback against its goals.
 
 #include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <functional>
 #include <future>
 #include <vector>
 
 #include <httplib.h>
 
+#include "bench/report.h"
 #include "data/form.h"
 #include "support/sample_copy.h"
 #include "support/scratch_folder.h"
 #include "support/server_process.h"
 
-namespace mirakosu {
+namespace mirakosu::bench {
 namespace {
 
 constexpr Int storedSaves = 100'000;
@@ -56,50 +53,29 @@ double rate(const ServerProcess& server, void (*request)(httplib::Client&, Int),
         for (Int save = next++; save < first + count; save = next++) request(client, save);
     };
 
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     std::vector<std::future<void>> running(clients);
     for (auto& client : running) client = std::async(std::launch::async, work);
     for (auto& client : running) client.get();
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    return static_cast<double>(count) / taken.count();
+    return static_cast<double>(count) / secondsSince(start);
 }
 
-double peakMegabytes(const ServerProcess& server) {
-    std::ifstream status("/proc/" + std::to_string(server.pid()) + "/status");
-    for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
-    }
-    throw std::runtime_error("cannot read the server's memory");
-}
-
-bool report(const char* what, double figure, double goal, const auto& meets) {
-    const bool met = meets(figure, goal);
-    std::printf("%-18s %8.0f   goal %6.0f   %s\n", what, figure, goal, met ? "met" : "MISSED");
-    return met;
-}
-
-bool measure() {
+void measure(Report& report) {
     // Beside the build, because the temporary folder may be in memory, where a sync is free.
     const ScratchFolder folder(std::filesystem::path(MIRAKOSU_SERVER).parent_path());
     const ServerProcess server(folder.path() / "transfers.db");
-    std::printf("Storing %s saves from %d clients...\n", std::to_string(storedSaves).c_str(),
-                clients);
     rate(server, upload, 0, storedSaves);
 
-    const double uploads = rate(server, upload, storedSaves, measuredUploads);
-    const double restores = rate(server, restore, 0, measuredRestores);
-    bool met = report("uploads a second", uploads, 2'000, std::greater_equal{});
-    met &= report("restores a second", restores, 10'000, std::greater_equal{});
-    met &= report("peak memory, MB", peakMegabytes(server), 64, std::less{});
-    return met;
+    report.atLeast("server: uploads a second", 2'000,
+                   rate(server, upload, storedSaves, measuredUploads), "");
+    report.atLeast("server: restores a second", 10'000, rate(server, restore, 0, measuredRestores),
+                   "");
+    report.atMost("server: peak memory", 64, peakMegabytes(server.pid()), " MB");
 }
 
 }  // namespace
-}  // namespace mirakosu
+}  // namespace mirakosu::bench
 
-int main() try {
-    return mirakosu::measure() ? EXIT_SUCCESS : EXIT_FAILURE;
-} catch (const std::exception& failure) {
-    std::fprintf(stderr, "mirakosu-server-bench: %s\n", failure.what());
-    return EXIT_FAILURE;
+int main() {
+    return mirakosu::bench::run(mirakosu::bench::measure);
 }

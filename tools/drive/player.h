@@ -32,8 +32,7 @@ public:
 
     // Hidden or not, but not absent.
     [[nodiscard]] Clip& clip(std::string_view path) const;
-
-private:
+    // A point at which a touch reaches the clip.
     [[nodiscard]] scene::Point pointOn(std::string_view path) const;
 };
 
