@@ -7,7 +7,7 @@ from doll import drawings, rig, table
 from jobs import BrokenSource, Job, run_tool
 from pictures import rasterise
 
-FIGURE_DENSITY = 2
+FIGURE_DENSITY = 1.75  # a boss is sharp in a window up to 2560 pixels wide
 PORTRAIT_DENSITY = 1.2
 FAINT_ALPHA = 40
 DOLL_CODE = sorted(Path(rig.__file__).parent.glob("*.py"))
