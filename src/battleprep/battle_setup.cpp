@@ -1,7 +1,6 @@
 #include "battleprep/battle_setup.h"
 
 #include "battleprep/quest_progress.h"
-#include "data/battle_rewards.h"
 #include "data/raid_bosses.h"
 #include "data/raid_stages.h"
 #include "data/skills.h"
@@ -87,7 +86,7 @@ void setUpBattle(Game& game) {
         state.stagenum = randomRaidStage;
     }
     applySkills(state);
-    if (state.stage[state.stagenum] > raidAchievementLevel) {
+    if (state.stage[state.stagenum] >= raidMasterLevel) {
         game.scores.unlock(achievements::ofRaid(state.stagenum));
     }
 }
