@@ -82,6 +82,18 @@ protected:
     }
 };
 
+TEST_F(CapsuleGame, ANewGameDrawsOnlyItsIdlePrizes) {
+    for (const auto& [gachaCase, firstDrawn] : {std::pair{12, 1}, {13, 5}}) {
+        for (Int capsule = firstDrawn; capsule <= beltCapsules; ++capsule) queueDraw(3, 1, 4);
+        queueDraw(77, 1, 100);
+        open(gachaCase);
+        for (Int capsule = 1; capsule <= beltCapsules; ++capsule) {
+            EXPECT_EQ(state().aprize[capsule], capsule < firstDrawn ? 1 : 3);
+        }
+        EXPECT_EQ(game().random.between(1, 100), 77);
+    }
+}
+
 TEST_F(CapsuleGame, EverySpinKeepsTheBeltFullAndStopsOnItsPrize) {
     for (const Int pace : {1, 2}) {
         for (Int timer = 95; timer <= 144; ++timer) {

@@ -33,6 +33,7 @@ void revealPrize(Game& game, const UnitEntry& unit, Int oldLevel) {
     GameState& state = game.state;
     Clip& award = game.stage.screen["award"];
     award.show(AwardView::Prize);
+    award["prizenum"].setText(state.prize);
     award["points"].setText(scoreOfPrize(caseNumbered(state.gachacase).group, state.prize));
     award["sweets"].setText(capsuleChocolates(unit.id));
 
@@ -79,13 +80,11 @@ void showSpinProgress(Game& game) {
 
 void runAward(Game& game) {
     GameState& state = game.state;
-    Clip& award = game.stage.screen["award"];
-    award["bot"].show(state.automode);
+    game.stage.screen["award"]["bot"].show(state.automode);
     if (state.levelchar == Errand::Pending) grantPrize(game);
 
     const Int spin = spinsPerGame - state.tickets;
     if (state.prizes.has(spin)) state.prizes[spin] = state.prize;
-    award["prizenum"].setText(state.prize);
     fillResults(game);
 }
 

@@ -31,13 +31,11 @@ void roll(Game& game, Int capsule) {
     game.state.arnd[capsule] = game.random.between(1, highestRoll);
 }
 
-void resetCapsules(Game& game) {
-    GameState& state = game.state;
+void resetCapsules(GameState& state) {
     state.slowdown = Flag::Off;
     state.play.fill(Flag::Off);
     for (Int capsule = 1; capsule <= beltCapsules; ++capsule) {
         state.t[capsule] = ticksBetweenCapsules * capsule;
-        roll(game, capsule);
     }
 }
 
@@ -112,7 +110,8 @@ void slowDown(Game& game) {
 
 void setUpBelt(Game& game) {
     GameState& state = game.state;
-    resetCapsules(game);
+    resetCapsules(state);
+    state.arnd.fill(1);
     state.speed = 160;
     state.timer = 150;
     state.timerx = state.t[beltCapsules];
@@ -130,9 +129,10 @@ void setUpBelt(Game& game) {
 
 void launchBelt(Game& game) {
     GameState& state = game.state;
-    resetCapsules(game);
+    resetCapsules(state);
     for (Int capsule = 1; capsule <= beltCapsules; ++capsule) {
         capsuleClip(game, capsule).x = state.ax[capsule];
+        roll(game, capsule);
     }
     state.timer = game.random.between(95, 144);
     state.speed = cruiseSpeed * static_cast<double>(state.dblspeed);
