@@ -1,5 +1,6 @@
 #include "gacha/case_choice_layout.h"
 
+#include "gacha/mega/lobby_layout.h"
 #include "ui/decoration.h"
 #include "ui/panels.h"
 #include "ui/unit_views.h"
@@ -90,7 +91,7 @@ void describe(Clip& card, const char* iconName, const char* words, const char* f
 
 void layOutEntry(Clip& page, Point centre, Int entry) {
     if (entry == megaLobbyEntry) {
-        const Poster poster{"Mega Gacha", "mega", "icons/cards", 50, Colour::rgb(0x9b45f0)};
+        const Poster poster{"Mega Gacha", "mega", "icons/cards", 50, megaViolet};
         describe(layOutPoster(page, centre, poster), "gem", "Twenty units in one pull!",
                  "2 gems a pull");
     } else if (entry == levelUpEntry) {

@@ -45,15 +45,22 @@ void popIn(Clip& beats, Clip& part, Int beat) {
         .animate(part, Channel::Scale, {{beat, 0.4}, {beat + 5, 1, Ease::Overshoot}});
 }
 
-// The light behind the card reaches further with every star.
+// The light behind the card reaches further and glitters more with every star.
 Clip& layOutHalo(Clip& beats) {
     Clip& halo = beats.add();
-    for (const Rarity rarity : {Rarity::SuperRare, Rarity::UltraRare, Rarity::MegaRare}) {
+    for (const Rarity rarity :
+         {Rarity::Rare, Rarity::SuperRare, Rarity::UltraRare, Rarity::MegaRare}) {
         Clip& light = halo.add().onlyOn(rarity);
-        const double reach = 200 + 110 * static_cast<double>(starsOf(rarity));
-        glow(light, {}, reach, colour::of(rarity));
-        rays(light, {}, reach, colour::lighter(colour::of(rarity), 0.45));
-        if (rarity == Rarity::MegaRare) rays(light, {}, reach, colour::goldLeaf.from).rotation = 11;
+        const Int stars = starsOf(rarity);
+        const double reach = 300 + 100 * static_cast<double>(stars);
+        const Colour tint = colour::of(rarity);
+        glow(light, {}, reach, tint);
+        if (rarity == Rarity::MegaRare) {
+            picture(light, "gacha/rainbow-rays", Rect::around({}, 2 * reach, 2 * reach));
+        } else {
+            rays(light, {}, reach, colour::lighter(tint, 0.2));
+        }
+        twinkles(light, Rect::around({}, 1.3 * reach, 640), 3 * stars * stars);
     }
     beats.animate(halo, Channel::Alpha, {{burst, 0}, {burst + 3, 1}});
     return halo;
@@ -65,40 +72,42 @@ void layOutShowcase(Clip& beats, Clip& front) {
     Clip& inside = masked(front, face.inset(4), 26);
     rays(inside, {0, -50}, 400, colour::white.faded(0.6));
     twinkles(inside.add("star"), {-230, -220, 460, 340}, 8);
-    Clip& unit = figure(inside, "char", {0, 112}, 366);
-    beats.animate(unit, Channel::Y, {{burst, 170}, {burst + 8, 112, Ease::Overshoot}});
+    Clip& unit = figure(inside, "char", {0, 108}, 356);
+    beats.animate(unit, Channel::Y, {{burst, 170}, {burst + 8, 108, Ease::Overshoot}});
+
+    const Colour sheen = colour::white.faded(0.55);
+    Clip& gleam = inside.add();
+    box(gleam, {-70, face.y, 70, face.h}, 0, {sheen.faded(0), sheen, Fill::Direction::Across});
+    box(gleam, {8, face.y, 10, face.h}, 0, sheen);
+    beats.animate(gleam, Channel::X, {{burst + 8, face.x - 20}, {burst + 18, face.right() + 70}});
 }
 
-// The colour bar that carries the name, and the card's edge in the same colour.
+// The card's frame, with the bar that carries the name.
 Clip& layOutColourBar(Clip& front) {
     Clip& strip = front.add("rarity");
     for (Int band = 1; const Rarity rarity : rarityOfBand) {
-        const Colour tint = colour::of(rarity);
         Clip& look = strip.add().onlyOn(band++);
-        box(masked(look, face.inset(4), 26), {face.x, 134, face.w, 114}, 0,
-            {colour::darker(tint, 0.25), colour::darker(tint, 0.7)});
-        box(look, {face.x + 4, 131, face.w - 8, 5}, 0, colour::goldLeaf);
-        rim(look, face, 30, colour::ink, 4);
-        rim(look, face.inset(3), 27, {colour::lighter(tint, 0.6), tint}, 8);
-        rarityBadge(look, "", {148, -208}, 180).show(rarity);
+        picture(look, scene::numbered("gacha/card-frame-", starsOf(rarity)),
+                {-330, -300, 660, 580});
+        rarityBadge(look, "", {160, -202}, 150).show(rarity);
     }
     strip.loopAt(std::ssize(rarityOfBand)).play(1);
     return strip;
 }
 
 void layOutDetails(Clip& beats, Clip& front) {
-    label(front.add("namex"), "namex", "", {-236, 150, 472, 46}, heading(38, colour::white));
-    popIn(beats, elementIcon(front, "elementx", {-206, -196}, 72), burst + 3);
+    label(front.add("namex"), "namex", "", {-226, 149, 452, 44}, heading(36, colour::white));
+    popIn(beats, elementIcon(front, "elementx", {-198, -188}, 68), burst + 3);
 
-    Clip& stars = front.add("stars").at({0, 130});
+    Clip& stars = front.add("stars").at({0, 128});
     followBand(stars, rarityStars(stars, "", {}, 156));
     popIn(beats, stars, burst + 5);
 
-    Clip& level = front.add("lvl").at({0, 214});
-    box(level, Rect::around({}, 280, 34), 17, colour::well.faded(0.85));
-    label(level, "lvl", "", {-34, -17, 160, 34}, plain(24, colour::gold));
-    icon(level, "level-up", {-120, 0}, 34);
-    label(level, "", "Level", {-98, -17, 60, 34}, caption(20));
+    Clip& level = front.add("lvl").at({0, 213});
+    box(level, Rect::around({}, 280, 30), 15, colour::well.faded(0.85));
+    label(level, "lvl", "", {-34, -16, 160, 32}, plain(23, colour::gold));
+    icon(level, "level-up", {-118, 0}, 30);
+    label(level, "", "Level", {-98, -16, 60, 32}, caption(20));
     popIn(beats, level, burst + 8);
 }
 
@@ -118,7 +127,7 @@ Clip& layOutOpening(Clip& beats) {
     beats.animate(opening, Channel::Scale, {{1, 0.8}, {burst, 1.15, Ease::Out}});
 
     Clip& flash = glow(beats, {}, 330, colour::white);
-    beats.animate(flash, Channel::Alpha, {{burst - 2, 0}, {burst, 1}, {burst + 5, 0}});
+    beats.animate(flash, Channel::Alpha, {{burst - 2, 0}, {burst, 1}, {burst + 3, 0}});
     return opening;
 }
 
@@ -156,7 +165,6 @@ Clip& addPrizeCard(Clip& parent, const std::string& name, Point centre) {
     Clip& card = parent.add(name).at(centre);
     Clip& beats = card.add();
     Clip& halo = layOutHalo(beats);
-    Clip& confetti = layOutConfetti(beats);
 
     Clip& front = beats.add();
     layOutShowcase(beats, front);
@@ -167,7 +175,7 @@ Clip& addPrizeCard(Clip& parent, const std::string& name, Point centre) {
 
     followBand(colourBar, halo);
     followBand(colourBar, layOutOpening(beats));
-    followBand(colourBar, confetti);
+    followBand(colourBar, layOutConfetti(beats));
 
     card.label("faster", shortRunStart).label("fast", 41).label("instant", 48);
     card.label("end", restView);

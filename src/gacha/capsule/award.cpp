@@ -9,6 +9,10 @@
 namespace mirakosu::gacha {
 namespace {
 
+Int currentSpin(const GameState& state) {
+    return spinsPerGame - state.tickets;
+}
+
 Int& pullCounter(GameState& state, Rarity rarity) {
     switch (rarity) {
         case Rarity::MegaRare: return state.megaRarePulls();
@@ -71,7 +75,8 @@ void showSpinProgress(Game& game) {
     award["remaining"].setText("Gacha Tickets Remaining: " + std::to_string(state.tickets));
 
     const CaseGroup group = caseNumbered(state.gachacase).group;
-    for (Int spin = 1; spin < spinsPerGame - state.tickets; ++spin) {
+    award["marker"].show(currentSpin(state));
+    for (Int spin = 1; spin < currentSpin(state); ++spin) {
         award("hide", spin).visible = false;
         award("p", spin).visible = true;
         showPrize(award("p", spin), state.pi[spin], borderOfPrize(group, state.prizes[spin]));
@@ -83,7 +88,7 @@ void runAward(Game& game) {
     game.stage.screen["award"]["bot"].show(state.automode);
     if (state.levelchar == Errand::Pending) grantPrize(game);
 
-    const Int spin = spinsPerGame - state.tickets;
+    const Int spin = currentSpin(state);
     if (state.prizes.has(spin)) state.prizes[spin] = state.prize;
     fillResults(game);
 }

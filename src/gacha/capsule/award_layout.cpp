@@ -1,6 +1,7 @@
 #include "gacha/capsule/award_layout.h"
 
 #include "gacha/capsule/capsule_layout.h"
+#include "gacha/capsule/machine_layout.h"
 #include "gacha/prize_card.h"
 #include "gacha/prize_views.h"
 #include "shell/state/gacha_state.h"
@@ -13,17 +14,19 @@ namespace {
 using namespace ui;
 using scene::numbered;
 
+constexpr Point cardCentre{640, 352};
+constexpr Rect slotArea = Rect::around({}, traySlotSize, traySlotSize);
+
 // A slot waits unseen under its cover, since its frame reaches beyond it.
 void layOutProgressSlot(Clip& progress, Int spin, Int gachaCase) {
     Clip& slot = progress.add(numbered("p", spin)).at(traySlot(spin));
     layOutPrizeSlot(slot, gachaCase, traySlotSize);
     slot.visible = false;
 
-    constexpr Rect area = Rect::around({}, traySlotSize, traySlotSize);
     Clip& cover = progress.add(numbered("hide", spin)).at(traySlot(spin));
-    well(cover, area);
-    picture(cover, "icons/gacha", area.inset(12), colour::disabled);
-    label(cover, "", std::to_string(spin), area, plain(30, colour::quiet));
+    well(cover, slotArea);
+    icon(cover, "gacha", {}, 70).alpha = 0.3;
+    label(cover, "", std::to_string(spin), slotArea, outlined(30));
 }
 
 void layOutProgress(Clip& progress, Int gachaCase) {
@@ -32,8 +35,13 @@ void layOutProgress(Clip& progress, Int gachaCase) {
     pictureByView(inside, "gachabg", scene::wholeScene.moved(0, 200), [](Int view) {
         return numbered("backdrops/case-", view);
     }).show(gachaCase);
-    box(inside, prizeTray, 0, colour::panel.to.faded(0.6));
+    box(inside, prizeTray, 0, colour::panel.to.faded(0.78));
     for (Int spin = 1; spin <= spinsPerGame; ++spin) layOutProgressSlot(progress, spin, gachaCase);
+
+    // Its view is the spin under way.
+    Clip& marker = progress.add("marker");
+    chosenMark(marker, slotArea);
+    marker.onView([&marker](Int spin) { marker.at(traySlot(spin)); });
 
     panel(progress, spinButtonArea);
     label(progress, "scorex", "", {496, 632, 288, 40}, heading(28));
@@ -58,9 +66,12 @@ void layOutTakingsLine(Clip& takings, const char* name, const char* words, const
     label(takings, name, "", {141, y + 28, 106, 38}, left(plain(28, colour::gold)));
 }
 
-void layOutPrize(Clip& page) {
-    Clip& shade = box(page, scene::wholeScene, 0, colour::well.faded(0.8));
-    addPrizeCard(page, "prize", {640, 352});
+// The capsule leaps from its place on the belt, while the tray sinks out of the way.
+void layOutPrize(Clip& page, Point capsule) {
+    Clip& tray = page.add();
+    panel(tray, prizeTray);
+    Clip& shade = box(page, scene::wholeScene, 0, colour::well.faded(0.85));
+    Clip& card = addPrizeCard(page, "prize", cardCentre);
 
     Clip& takings = page.add();
     panel(takings, {32, 236, 238, 232});
@@ -69,7 +80,10 @@ void layOutPrize(Clip& page) {
     layOutTakingsLine(takings, "points", "Score", "star", 298);
     layOutTakingsLine(takings, "sweets", "Chocolates", "chocolate", 380);
 
-    page.animate(shade, Channel::Alpha, {{1, 0.3}, {4, 1}})
+    page.animate(card, Channel::X, {{1, capsule.x}, {6, cardCentre.x, Ease::InOut}})
+        .animate(card, Channel::Y, {{1, capsule.y}, {6, cardCentre.y, Ease::InOut}})
+        .animate(tray, Channel::Y, {{1, 0}, {6, 240, Ease::In}})
+        .animate(shade, Channel::Alpha, {{1, 0.1}, {6, 1}})
         .animate(takings, Channel::X, {{5, -280}, {11, 0, Ease::Out}})
         .stopAt(11)
         .play(1);
@@ -77,8 +91,10 @@ void layOutPrize(Clip& page) {
 
 }  // namespace
 
-void layOutAward(Clip& award, const Case& row) {
-    award.page(AwardView::Prize, layOutPrize);
+void layOutAward(Clip& screen, const Case& row) {
+    Clip& award = screen.add("award");
+    award.page(AwardView::Prize,
+               [&screen](Clip& page) { layOutPrize(page, capsuleAtPointer(screen)); });
     layOutStrip(award.add("bot").onlyOn(AwardView::Spinning, AwardView::Prize));
     layOutProgress(award.add().onlyOn(AwardView::Spinning), row.number);
     award.onView([&award](Int view) {

@@ -7,6 +7,7 @@ namespace mirakosu::gacha {
 
 enum class AwardView : Int { Closed = 1, Spinning, Prize };
 
-void layOutAward(scene::Clip& award, const Case& row);
+// Adds the panel `award` over the machine.
+void layOutAward(scene::Clip& screen, const Case& row);
 
 }  // namespace mirakosu::gacha

@@ -143,7 +143,7 @@ void runBelt(Game& game) {
     moveCapsules(game);
     if (state.slowdown == Flag::Off) cruise(game);
     if (state.slowdown == Flag::On && state.timer > 0) slowDown(game);
-    followBelt(game.stage.screen);
+    followBelt(game.stage.screen, state.speed / static_cast<double>(state.dblspeed));
 }
 
 std::optional<Int> prizeAtPointer(Game& game) {

@@ -76,7 +76,7 @@ void layOutButtons(Clip& screen) {
     button(screen, "exitbt", {20, 16, 136, 64}, {colour::navigation, "Exit", "arrow-left", 24});
     button(screen, "helpbt", {166, 16, 104, 64}, {colour::secondary, "Help", "", 24});
     button(screen, "leaderboardbt", {1030, 16, 230, 64},
-           {colour::navigation, "Leaderboard", "trophy", 23});
+           {colour::navigation, "Leaderboard", "trophy", 21});
     layOutSwitch(screen, "autobt", "autox", {300, 636, 160, 66},
                  {colour::gain, "Auto", "auto", 26});
     layOutSwitch(screen, "x2bt", "x2", {820, 636, 160, 66},
@@ -89,7 +89,7 @@ void layOutCapsuleGame(Clip& screen, const Case& row) {
     layOutScenery(screen, row);
     layOutPrizeList(screen, row);
     button(screen, "gachabt", spinButtonArea, {colour::action, "Spin", "ticket", 46});
-    layOutAward(screen.add("award"), row);
+    layOutAward(screen, row);
     layOutScores(screen);
     layOutLegend(screen, row);
     layOutResults(screen.add("finalx"), row);

@@ -1,6 +1,7 @@
 #include "gacha/capsule/machine_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -27,8 +28,20 @@ constexpr double capsuleSize = 176;
 constexpr double markerWidth = 6;
 static_assert(capsuleSize + markerWidth > capsulePitch);
 
+constexpr double rushingSpeed = 30;
+constexpr double creepingSpeed = 14;
+
 constexpr double rollerPitch = capsulePitch / 6;
 constexpr Rect bezel = window.inset(-23);
+
+// The ornament on either side of each case's marquee.
+// clang-format off
+constexpr std::array<std::string_view, caseCount> wingsOfCase{
+    "bolt",    "leaf", "fan",  "pennant", "bat",     "pennant",
+    "feather", "bat",  "wave", "leaf",    "bat",     "feather",
+    "feather", "bolt", "bolt", "feather", "feather", "pennant",
+};
+// clang-format on
 
 void layOutCabinet(Clip& screen, Colour paint) {
     constexpr Rect body{292, 92, 696, 340};
@@ -41,6 +54,7 @@ void layOutCabinet(Clip& screen, Colour paint) {
 
 void layOutMarquee(Clip& screen, const Case& row, Colour paint) {
     constexpr Rect board{350, 0, 580, 124};
+    picture(screen, "gacha/wings-" + std::string(wingsOfCase.at(row.number - 1)), board);
     picture(screen, "gacha/marquee", board, colour::darker(paint, 0.1));
     picture(screen, "gacha/marquee-trim", board);
     picture(screen, numbered("emblems/case-", row.number), Rect::around({640, 31}, 58, 58));
@@ -108,11 +122,32 @@ void layOutRollers(Clip& inside, Colour paint) {
     }
 }
 
+// Lines of light that race over the capsules.
+void layOutStreaks(Clip& streaks) {
+    constexpr Int period = 8;
+    const Fill trail{colour::white.faded(0.8), colour::white.faded(0), Fill::Direction::Across};
+    for (Int i = 0; i < 12; ++i) {
+        const double length = 120 + 140 * scatter(i, 1);
+        const double y = window.y + 14 + 15 * static_cast<double>(i);
+        Clip& streak = box(streaks, Rect::around({0, y}, length, 4), 2, trail);
+        streak.animate(streak, Channel::X, {{1, window.right()}, {period, window.x}})
+            .loopAt(period)
+            .play(1 + i * 3 % period);
+    }
+    streaks.visible = false;
+}
+
+// Rings the capsule at the pointer.
+void layOutSpotlight(Clip& spotlight) {
+    picture(spotlight, "effects/ring", Rect::around({0, beltY}, 212, 212), colour::goldLeaf.from);
+    spotlight.alpha = 0;
+}
+
 void layOutBelt(Clip& screen, Int gachaCase, Colour paint) {
     Clip& inside = masked(screen, window, 20);
-    box(inside, window, 0, {colour::panel.to, colour::darker(paint, 0.5)});
-    rays(inside, {pointerX, beltY}, 380, colour::lighter(paint, 0.6).faded(0.4));
-    glow(inside, {pointerX, beltY}, 170, colour::cream.faded(0.9));
+    box(inside, window, 0, {colour::darker(paint, 0.75), colour::darker(paint, 0.25)});
+    rays(inside, {pointerX, beltY}, 380, paint);
+    glow(inside, {pointerX, beltY}, 190, colour::lighter(paint, 0.7));
     box(inside, Rect::around({pointerX, beltY}, markerWidth, window.h), 0,
         colour::white.faded(0.5));
     layOutRollers(inside, paint);
@@ -122,6 +157,8 @@ void layOutBelt(Clip& screen, Int gachaCase, Colour paint) {
         home += capsulePitch;
         layOutCapsule(inside.add(numbered("a", capsule)).at({home, beltY}), gachaCase);
     }
+    layOutSpotlight(inside.add("spotlight"));
+    layOutStreaks(inside.add("streaks"));
     inside.add("spawn").at({home, beltY});
     inside.add("hitx").touchArea = Rect::around({pointerX, beltY}, markerWidth, capsuleSize);
 
@@ -168,11 +205,18 @@ void layOutMachine(Clip& screen, const Case& row) {
     layOutCounter(screen, row.number, paint);
 }
 
-void followBelt(Clip& screen) {
-    // How far the capsule nearest to the pointer has yet to go.
-    const double ahead = std::remainder(screen["a1"].x - pointerX, capsulePitch);
+Point capsuleAtPointer(Clip& screen) {
+    return {pointerX + std::remainder(screen["a1"].x - pointerX, capsulePitch), beltY};
+}
+
+void followBelt(Clip& screen, double speed) {
+    const double ahead = capsuleAtPointer(screen).x - pointerX;
     screen["rollers"].x = std::remainder(ahead, rollerPitch);
     screen["pointer"].rotation = 20 * std::max(0.0, 1 - std::abs(ahead) / 56);
+    screen["streaks"].visible = speed > rushingSpeed;
+    Clip& spotlight = screen["spotlight"];
+    spotlight.x = pointerX + ahead;
+    spotlight.alpha = std::clamp(2 * (1 - speed / creepingSpeed), 0.0, 1.0);
 }
 
 }  // namespace mirakosu::gacha

@@ -1,5 +1,6 @@
 #include "gacha/capsule/results_layout.h"
 
+#include "data/capsule_odds.h"
 #include "gacha/prize_views.h"
 #include "shell/state/gacha_state.h"
 #include "ui/decoration.h"
@@ -15,25 +16,44 @@ using scene::numbered;
 constexpr Rect area{20, 96, 1240, 522};
 constexpr Int opened = 32;
 
+// A prize with its name below it. One that is better than Rare shines among the `lights`.
+void layOutTrophy(Clip& slot, Clip& lights, Int gachaCase) {
+    Clip& light = lights.add().at({slot.x, slot.y});
+    for (const Rarity rarity : {Rarity::SuperRare, Rarity::UltraRare}) {
+        glow(light, {}, 150, colour::of(rarity)).onlyOn(rarity);
+    }
+    picture(light, "gacha/rainbow-rays", Rect::around({}, 270, 270)).onlyOn(Rarity::MegaRare);
+    layOutPrizeSlot(slot, gachaCase, 120);
+
+    Clip& name = label(slot, "", "", {-73, 72, 146, 26}, outlined(17));
+    slot["prize"].onView([&light, &name](Int unit) {
+        light.show(unitEntry(unit).rarity);
+        name.setText(prizeCardEntry(unit).name);
+    });
+}
+
 // The prizes pop up one after the other, in front of the case's scenery.
 void layOutHaul(Clip& results, Clip& page, const Case& row) {
     constexpr Rect window{44, 140, 786, 374};
     Clip& inside = masked(page, window, 18);
     picture(inside, numbered("backdrops/case-", row.number),
             Rect::around(window.centre(), 800, 450));
-    box(inside, window, 0, colour::well.faded(0.4));
+    box(inside, window, 0, colour::panel.to.faded(0.5));
+    drift(inside, "effects/confetti", window.moved(-40, 0), 14, colour::gold);
     twinkles(inside, window.inset(16), 10);
-    rim(page, window, 18, colour::ink, 3);
+    Clip& lights = inside.add();
+    results.animate(lights, Channel::Alpha, {{opened - 8, 0}, {opened, 1}});
 
     for (Int spin = 1; spin <= spinsPerGame; ++spin) {
         const auto column = static_cast<double>((spin - 1) % 5);
         Clip& slot =
-            page.add(numbered("p", spin)).at({133 + 152 * column, spin <= 5 ? 242.0 : 416.0});
-        layOutPrizeSlot(slot, row.number, 126);
+            inside.add(numbered("p", spin)).at({131 + 153 * column, spin <= 5 ? 226.0 : 408.0});
+        layOutTrophy(slot, lights, row.number);
         const Int due = 4 + 2 * spin;
         results.animate(slot, Channel::Alpha, {{due - 1, 0}, {due, 1}})
             .animate(slot, Channel::Scale, {{due, 0.5}, {due + 5, 1, Ease::Overshoot}});
     }
+    rim(page, window, 18, colour::ink, 3);
 }
 
 void layOutTotals(Clip& page, const Case& row) {
@@ -59,7 +79,7 @@ void layOutButtons(Clip& sheet) {
     Clip& highlight = sheet.add("bthigh");
     for (Int mark = 1; const ResultsButton& row : resultsButtons) {
         const Rect place{row.x, 530, row.width, 68};
-        button(buttons, row.name, place, {row.colour, row.words, row.icon, 25});
+        button(buttons, row.name, place, {row.colour, row.words, row.icon, 23});
         rim(highlight, place.inset(-4), 24, colour::goldLeaf, 4).onlyOn(mark++);
     }
     highlight.show(noResultsButton);
@@ -68,7 +88,7 @@ void layOutButtons(Clip& sheet) {
 }  // namespace
 
 void layOutResults(Clip& results, const Case& row) {
-    Clip& shade = box(results, scene::wholeScene, 0, colour::well.faded(0.6));
+    Clip& shade = box(results, scene::wholeScene, 0, colour::well.faded(0.75));
     Clip& sheet = results.add();
     touchZone(sheet, "", area).solid = true;
     panel(sheet, area, 26);

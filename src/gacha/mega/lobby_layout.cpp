@@ -75,7 +75,7 @@ Clip& pullButton(Clip& parent, const std::string& name, Rect area, std::string_v
 void layOutMegaLobby(Clip& screen) {
     backdrop(screen, "mega");
     layOutHeadliners(screen);
-    titlePlate(screen, "", "Mega Gacha", {400, 16, 480, 80}, Colour::rgb(0x9b45f0));
+    titlePlate(screen, "", "Mega Gacha", {400, 16, 480, 80}, megaViolet);
     layOutOdds(screen);
     layOutBestScore(screen);
     counter(screen, "ticketsg", {1040, 26, 220, 44}, "gem");

@@ -4,6 +4,8 @@
 
 namespace mirakosu::gacha {
 
+constexpr scene::Colour megaViolet = scene::Colour::rgb(0x9b45f0);
+
 void layOutMegaLobby(scene::Clip& screen);
 
 // A button that starts a mega pull, with the price on its face.

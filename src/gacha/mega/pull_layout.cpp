@@ -16,7 +16,7 @@ using namespace ui;
 using scene::numbered;
 
 constexpr Rect table{20, 78, 672, 542};
-constexpr Point showcase{986, 356};
+constexpr Point showcase{986, 364};
 constexpr Rect cardArea = Rect::around({}, 112, 124);
 constexpr Int columns = 5;
 
@@ -55,24 +55,26 @@ void layOutTable(Clip& screen) {
     for (Int card = 1; card <= megaCards; ++card) {
         const Point place = cardPlace(card);
         box(marker, cardArea.moved(place.x, place.y).inset(6, 12), 14, colour::well.faded(0.5));
-        box(marker, Rect::around(place, 126, 126), 20, colour::cream).onlyOn(card);
+        const scene::Box mark{Rect::around(place, 130, 130), 20, colour::cream.faded(0.35),
+                              colour::cream, 6};
+        marker.add("", mark).onlyOn(card);
     }
 }
 
 void layOutHeader(Clip& screen) {
-    titlePlate(screen, "", "Mega Gacha", {176, 12, 360, 56}, Colour::rgb(0x9b45f0));
+    titlePlate(screen, "", "Mega Gacha", {176, 12, 360, 56}, megaViolet);
 
     Clip& score = screen.add("bss");
-    panel(score, {726, 18, 300, 62});
-    label(score, "gachax", "0", {856, 22, 152, 54}, right(heading(36)));
-    icon(score, "star", {760, 49}, 42);
-    label(score, "", "Score", {788, 22, 70, 54}, left(caption(21)));
+    panel(score, {726, 10, 300, 58});
+    label(score, "gachax", "0", {856, 12, 152, 54}, right(heading(36)));
+    icon(score, "star", {760, 39}, 42);
+    label(score, "", "Score", {788, 12, 70, 54}, left(caption(21)));
 
     Clip& chocolates = screen.add("showchoco");
     chocolates.visible = false;
-    panel(chocolates, {1038, 18, 208, 62});
-    label(chocolates, "choco", "", {1104, 22, 126, 54}, right(heading(34)));
-    icon(chocolates, "chocolate-box", {1074, 49}, 50);
+    panel(chocolates, {1038, 10, 208, 58});
+    label(chocolates, "choco", "", {1104, 12, 126, 54}, right(heading(34)));
+    icon(chocolates, "chocolate-box", {1074, 39}, 50);
 }
 
 void layOutBar(Clip& bar) {
@@ -102,9 +104,9 @@ void layOutBar(Clip& bar) {
 
 void layOutMegaPull(Clip& screen) {
     // The backdrop's portal stands behind the showcase.
-    picture(screen, "backdrops/mega", Rect::around({showcase.x, 520}, 1984, 1116));
+    picture(screen, "backdrops/mega", Rect::around({showcase.x, 528}, 1984, 1116));
     Clip& intro = addIntro(screen, showcase);
-    addPrizeCard(screen, "creveal", showcase).show("end");
+    addPrizeCard(screen, "creveal", showcase).scaled(0.9).show("end");
     layOutTable(screen);
     for (Int card = 1; card <= megaCards; ++card) layOutCard(screen, intro, card);
     layOutHeader(screen);

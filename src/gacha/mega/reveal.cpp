@@ -11,6 +11,9 @@
 namespace mirakosu::gacha {
 namespace {
 
+constexpr Int fastRevealTicks = 8;
+constexpr Int instantRevealTicks = 2;
+
 bool finished(const GameState& state) {
     return state.finishgacha == Flag::On;
 }
@@ -96,7 +99,7 @@ void revealByItself(Game& game) {
     GameState& state = game.state;
     if (--state.gachatimer >= 1) return;
 
-    state.gachatimer = state.gachaskip == RevealMode::Fast ? 8 : 2;
+    state.gachatimer = state.gachaskip == RevealMode::Fast ? fastRevealTicks : instantRevealTicks;
     const bool introOver = game.stage.screen["gachaani"].shows(introEnd);
     for (Int card = introOver ? 1 : 2; card <= megaCards; ++card) {
         if (faceDown(state, card)) return requestReveal(state, card);
