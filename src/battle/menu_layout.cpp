@@ -30,8 +30,8 @@ void addSwitch(Clip& sheet, const std::string& name, Rect area, const std::strin
                const std::string& icon) {
     Clip& toggle = control(sheet, name, area);
     buttonFace(toggle, area.centred(), {colour::gain, words + " On", icon, 20}).onlyOn(Flag::Off);
-    buttonFace(toggle, area.centred(), {colour::disabled, words + " Off", icon, 20})
-        .onlyOn(Flag::On);
+    Clip& muted = buttonFace(toggle, area.centred(), {colour::disabled, words + " Off", icon, 20});
+    toggle.onView([&muted](Int view) { muted.visible = Flag{view} != Flag::Off; });
 }
 
 }  // namespace

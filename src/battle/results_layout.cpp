@@ -234,8 +234,13 @@ void layOutQuestClear(Clip& page, const GameState& state, const Exits& exits) {
     addLevelUpBanner(sheet);
 }
 
+// It outlives the panels, so it waits for each to rise.
 Clip& layOutRankButton(Clip& holder) {
-    return button(holder, "rankbt", lastRow.inset(84, 0),
+    constexpr Int settled = sheetRises + 8;
+    Clip& entrance = holder.add();
+    entrance.animate(entrance, Channel::Alpha, {{settled - 4, 0}, {settled, 1}}).stopAt(settled);
+    holder.onView([&entrance](Int) { entrance.play(1); });
+    return button(entrance, "rankbt", lastRow.inset(84, 0),
                   {colour::secondary, "Leaderboard", "trophy", 25});
 }
 
