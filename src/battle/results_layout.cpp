@@ -216,7 +216,8 @@ void layOutDefeat(Clip& page, const GameState& state, const Exits& exits) {
 void layOutRunOver(Clip& page, const GameState& state, Int bestBefore, const Exits& exits) {
     const Mood mood = moodOfRun(state, bestBefore);
     Clip& sheet = addSheet(page, mood, leaderOf(state), exits);
-    addSummary(sheet, titleOf(state) + " · Best " + to_string(std::max(bestBefore, state.defeated)),
+    addSummary(sheet,
+               titleOf(state) + " (best " + to_string(std::max(bestBefore, state.defeated)) + ")",
                to_string(state.defeated) + (state.defeated == 1 ? " boss" : " bosses") + " beaten");
     addGemBox(sheet, state,
               "Runs of " + to_string(bossesPerRunTier) + " to " +
@@ -229,7 +230,7 @@ void layOutQuestClear(Clip& page, const GameState& state, const Exits& exits) {
     addExperience(sheet);
     addGemBox(sheet, state, "The first-clear reward is already yours.");
     addNote(sheet, lastRow, "check",
-            titleOf(state) + " · " + std::string(themeOf(state.queststage).title));
+            titleOf(state) + ": " + std::string(themeOf(state.queststage).title));
     addChocolateBox(sheet);
     addLevelUpBanner(sheet);
 }
