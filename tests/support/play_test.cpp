@@ -4,22 +4,6 @@
 
 namespace mirakosu {
 
-bool MemoryStorage::write(const Record& record) {
-    if (!refuses) stored = {record};
-    return !refuses;
-}
-
-std::optional<Int> MemoryStorage::valueOf(std::string_view key) const {
-    for (const auto& [name, value] : stored.record) {
-        if (name == key) return value;
-    }
-    return std::nullopt;
-}
-
-void ScriptedHttp::post(const std::string& url, const std::string& form, Completion done) {
-    requests.push_back({url, form, std::move(done)});
-}
-
 void PlayTest::launch() {
     http.requests.clear();
     player.emplace(storage, http, settings, 1);

@@ -4,31 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/memory_device.h"
 #include "drive/player.h"
 
 namespace mirakosu {
-
-// A device's storage that can be told to refuse writes.
-struct MemoryStorage : Storage {
-    Reading stored;
-    bool refuses = false;
-
-    Reading read() override { return stored; }
-    bool write(const Record& record) override;
-    [[nodiscard]] std::optional<Int> valueOf(std::string_view key) const;
-};
-
-// Holds requests until the test answers them.
-struct ScriptedHttp : Http {
-    struct Request {
-        std::string url;
-        std::string form;
-        Completion done;
-    };
-    std::vector<Request> requests;
-
-    void post(const std::string& url, const std::string& form, Completion done) override;
-};
 
 // The whole game on a device made of memory, played by the names of its clips. A touch that
 // cannot be made throws, and so fails the test.
@@ -68,8 +47,8 @@ protected:
     // "play clickxx", "submit case_3 12500", "flush".
     std::vector<std::string> calls();
 
-    MemoryStorage storage;
-    ScriptedHttp http;
+    drive::MemoryStorage storage;
+    drive::ScriptedHttp http;
     Settings settings;
     std::optional<drive::Player> player;
 };

@@ -34,7 +34,11 @@ void addEntry(Record& record, std::string_view line) {
 std::string recordText(const Record& record) {
     std::string body;
     for (const auto& [key, value] : record) body += key + ' ' + std::to_string(value) + '\n';
-    return body + checksumLine(body);
+    return withChecksum(body);
+}
+
+std::string withChecksum(std::string_view lines) {
+    return std::string(lines) + checksumLine(lines);
 }
 
 std::optional<Record> parseRecord(std::string_view text) {

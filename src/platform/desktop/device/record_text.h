@@ -11,6 +11,9 @@ namespace mirakosu::desktop {
 // One `key value` line for each entry, then a line with the checksum of those.
 std::string recordText(const Record& record);
 
+// The lines, and after them the line that vouches for them.
+std::string withChecksum(std::string_view lines);
+
 // Gives nothing for a text that is empty, cut or altered.
 std::optional<Record> parseRecord(std::string_view text);
 
