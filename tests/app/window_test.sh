@@ -33,16 +33,20 @@ refuses() {
     [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "expected one line about '$1', got: $said"
 }
 
-drive() {
-    printf '%s\n' "$@" | "$build/mirakosu-drive" --data-dir "$data"
-}
-
-# The scene's x and y in the middle of the clip that the last command describes.
-middle() {
-    drive "$@" | tail -1 | python3 -c '
+# A rehearsal in the driver taps each control of the route, and notes the middle of each.
+route=(opening touchx skiptutorialbt claimticketsbt shownews.closebt gachacasebt gachabt1 gachabt)
+declare -A middle
+rehearse() {
+    local control x y
+    while read -r control x y; do middle[$control]="$x $y"; done < <(
+        for control in "${route[@]}"; do printf 'tick 20\nclip %s\ntap %s\n' "$control"{,}; done |
+            "$build/mirakosu-drive" --data-dir "$scratch/rehearsal" | python3 -c '
 import json, sys
-clip = json.load(sys.stdin)
-print(round(clip["x"] + clip["w"] / 2), round(clip["y"] + clip["h"] / 2))'
+clips = [reply for reply in map(json.loads, sys.stdin) if "x" in reply]
+for name, clip in zip(sys.argv[1:], clips):
+    print(name, round(clip["x"] + clip["w"] / 2), round(clip["y"] + clip["h"] / 2))' "${route[@]}"
+    )
+    ((${#middle[@]} == ${#route[@]})) || fail "the rehearsal lost its way"
 }
 
 saved() {
@@ -59,9 +63,11 @@ find_window() {
     window=$(xdotool search --onlyvisible --name '^Mirakosu$')
 }
 
-# Clicks a point of the scene, in a window that shows it at half size between bars 80 high.
+# Clicks a control, in a window that shows the scene at half size between bars 80 high.
 click() {
-    xdotool mousemove --window "$window" $(($1 / 2)) $(($2 / 2 + 80)) click 1
+    local x y
+    read -r x y <<<"${middle[$1]}"
+    xdotool mousemove --window "$window" $((x / 2)) $((y / 2 + 80)) click 1
 }
 
 stop() {
@@ -74,15 +80,18 @@ sound_comes_out() {
     [[ -f $SDL_DISKAUDIOFILE ]] && (($(tr -d '\0' <"$SDL_DISKAUDIOFILE" | wc -c) > 10000))
 }
 
-passes_boot() {
-    click "${opening[@]}"
-    sound_comes_out
+# Entering home submits scores, which the games service then keeps.
+is_home() {
+    grep -qs '^best:raid_levels' "$data/records"
 }
 
-# Entering home submits scores, which the games service then keeps.
-reaches_home() {
-    click "${title[@]}"
-    grep -qs '^best:raid_levels' "$data/records"
+skips_tutorial() {
+    click skiptutorialbt
+    [[ -f $data/mirakosusave ]]
+}
+
+has_won_a_prize() {
+    (($(saved rarepulls) + $(saved superrarepulls) + $(saved ultrararepulls) + $(saved o60) == 1))
 }
 
 echo 'ads.colour = 1' >"$scratch/bad.toml"
@@ -94,16 +103,19 @@ refuses ads.colour "$build/mirakosu" --data-dir "$data" --settings "$scratch/bad
 refuses "missing asset" "$scratch/alone" --data-dir "$data"
 refuses display env -u DISPLAY "$build/mirakosu" --data-dir "$data"
 
-read -ra opening < <(middle 'clip opening')
-read -ra title < <(middle 'tap opening' 'set tutorial 25 o3 777' 'clip touchx')
-
+rehearse
 start
 refuses "already running" "$build/mirakosu" --data-dir "$data"
 xdotool windowsize --sync "$window" 640 520
-eventually "no music on the title" passes_boot
-eventually "home was not reached" reaches_home
+click opening
+eventually "no music on the title" sound_comes_out
+click touchx
+eventually "home was not reached" is_home
+eventually "the tutorial was not skipped" skips_tutorial
+for control in "${route[@]:3}"; do click "$control"; done
+eventually "the spin won nothing" has_won_a_prize
 stop TERM
-(($(saved o3) >= 777 && $(saved o15) == 1)) || fail "the progress was not kept"
+(($(saved o3) == 60 && $(saved o15) == 1)) || fail "the progress was not kept"
 
 # With no sound device the game runs all the same.
 SDL_AUDIODRIVER=none start
