@@ -48,11 +48,10 @@ void popIn(Clip& beats, Clip& part, Int beat) {
 // The light behind the card reaches further and glitters more with every star.
 Clip& layOutHalo(Clip& beats) {
     Clip& halo = beats.add();
-    for (const Rarity rarity :
-         {Rarity::Rare, Rarity::SuperRare, Rarity::UltraRare, Rarity::MegaRare}) {
+    for (const Rarity rarity : {Rarity::SuperRare, Rarity::UltraRare, Rarity::MegaRare}) {
         Clip& light = halo.add().onlyOn(rarity);
         const Int stars = starsOf(rarity);
-        const double reach = 300 + 100 * static_cast<double>(stars);
+        const double reach = 220 + 105 * static_cast<double>(stars);
         const Colour tint = colour::of(rarity);
         glow(light, {}, reach, tint);
         if (rarity == Rarity::MegaRare) {
@@ -60,7 +59,7 @@ Clip& layOutHalo(Clip& beats) {
         } else {
             rays(light, {}, reach, colour::lighter(tint, 0.2));
         }
-        twinkles(light, Rect::around({}, 1.3 * reach, 640), 3 * stars * stars);
+        twinkles(light, Rect::around({}, 1.3 * reach, 640), stars * stars);
     }
     beats.animate(halo, Channel::Alpha, {{burst, 0}, {burst + 3, 1}});
     return halo;
