@@ -36,7 +36,7 @@ void openMenu(Game& game, Clip& menu, Clip& page) {
     page["sfxbt"].onRelease = [&game] { game.sounds.toggleEffects(); };
 
     showSwitches(menu, game.state);
-    game.everyTick("battlemenuloop", [&game, &menu] { showSwitches(menu, game.state); });
+    game.everyTick("loopff", [&game, &menu] { showSwitches(menu, game.state); });
 }
 
 }  // namespace

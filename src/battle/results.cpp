@@ -10,7 +10,7 @@
 namespace mirakosu::battle {
 namespace {
 
-constexpr std::string_view questClearLoopId = "questclearloop";
+constexpr std::string_view questClearLoopId = "bloopxx";
 constexpr Int ticksPerLevel = 3;
 
 // Every way out leads through the home screen.
