@@ -37,6 +37,12 @@ std::optional<std::size_t> statedLength(const httplib::Request& request) {
     return request.get_header_value<std::uint64_t>("Content-Length");
 }
 
+// A body that is announced as too large is refused without waiting for it.
+std::size_t allowanceFor(std::optional<std::size_t> length) {
+    if (!length) return 2 * HttpServer::bodyLimit;  // leaves room for the framing of chunks
+    return *length <= HttpServer::bodyLimit ? *length : 0;
+}
+
 }  // namespace
 
 HttpServer::HttpServer() {
@@ -90,7 +96,7 @@ bool HttpServer::answerNext(MeteredStream& stream) {
     const bool answered = process_request(stream, false, lastRequest, [&](httplib::Request& head) {
         makePlain(head);
         bodyLength = statedLength(head);
-        stream.allow(2 * bodyLimit);  // leaves room for the framing of chunks
+        stream.allow(allowanceFor(bodyLength));
     });
     if (!stream.flush()) return false;
     if (answered && bodyLength == stream.bytesRead()) return !lastRequest;

@@ -9,7 +9,7 @@
 namespace mirakosu {
 namespace {
 
-constexpr std::size_t drainLimit = 4 << 20;
+constexpr std::size_t drainLimit = 64 << 20;
 
 // An IPv4 client of an IPv6 socket is given in its IPv4 form.
 std::string peerOf(int socket) {
