@@ -104,7 +104,7 @@ void request(Game& game, const Int& opening) {
     game.sounds.click();
     game.stage.restorePanel["noreply"].visible = false;
     game.platform.http.post(
-        game.settings.transferServer + std::string(restorePath), restoreForm(game.state.finalnum),
+        game.settings.transferUrl(restorePath), restoreForm(game.state.finalnum),
         [&game, &opening, asked = opening](const std::optional<std::string>& body) {
             if (opening == asked && game.stage.restorePanel.shows(PanelView::Open))
                 takeReply(game, body);

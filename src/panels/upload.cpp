@@ -51,8 +51,7 @@ void send(Game& game, Clip& panel) {
     game.sounds.click();
     const Int account = game.state.accountNumber();
     game.platform.http.post(
-        game.settings.transferServer + std::string(uploadPath),
-        uploadForm(account, copyOf(game.state)),
+        game.settings.transferUrl(uploadPath), uploadForm(account, copyOf(game.state)),
         [&game, account, resets = game.record.resets()](const std::optional<std::string>& body) {
             if (game.record.resets() != resets) return;
             if (body) {

@@ -18,4 +18,8 @@ std::string GamesServiceIds::achievement(const std::string& role) const {
     return identifier(achievements, role);
 }
 
+std::string Settings::transferUrl(std::string_view path) const {
+    return transferServer.substr(0, transferServer.find_last_not_of('/') + 1).append(path);
+}
+
 }  // namespace mirakosu

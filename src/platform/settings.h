@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace mirakosu {
 
@@ -24,6 +25,9 @@ struct Settings {
     std::string videoAdUnit = "house-video";
     std::string transferServer = "http://127.0.0.1:8787";
     GamesServiceIds gamesServiceIds;
+
+    // A path on the transfer server, whose address may or may not end in a slash.
+    [[nodiscard]] std::string transferUrl(std::string_view path) const;
 };
 
 }  // namespace mirakosu

@@ -54,7 +54,7 @@ TEST(TransferJourney, ASaveMovesToAnotherDeviceThroughAServerThatWasKilled) {
     const ScratchFolder host;
     ServerProcess server(host.path() / "saves.db");
 
-    Device sender(oldPhone, server.url());
+    Device sender(oldPhone, server.url() + "/");
     sender.play({"touchx", "skiptutorialbt", "claimticketsbt", "shownews.closebt", "freegemsbt",
                  "claimbt1", "freegems.closebt", "optionsbt", "voicebt", "transferbtz"});
     TransferFieldSet expected = panels::copyOf(sender.state());
