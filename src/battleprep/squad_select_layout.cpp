@@ -61,7 +61,7 @@ void layOutFighter(Clip& parent, Int position) {
     const Rect area{20 + 202 * static_cast<double>(position - 1), 392, 194, 234};
     const double middle = area.centre().x;
     panel(parent, area);
-    Clip& wash = box(parent, area.inset(6), 14, Colour{});
+    Clip& wash = parent.add(numbered("fighter", position), scene::Box{area.inset(6), 14});
     Clip& name = label(parent, "", "", {area.x + 10, area.y + 7, area.w - 20, 26}, outlined(17));
     portraitSlot(parent, numbered("ss", position), {middle - 46, area.y + 45, 92, 92})
         .onView([&name, &wash](Int unit) { dressCard(name, wash, unit); });

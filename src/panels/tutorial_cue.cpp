@@ -63,15 +63,14 @@ Cue wayOn(Game& game, const TutorialStep& step) {
 
 Cue cueFor(Game& game, const TutorialStep& step) {
     const bool onScreen = step.screen.value_or(game.shown()) == game.shown();
-    if (step.kind == StepKind::Tap) {
-        if (!onScreen) return {step.words};
-        return {step.words,
-                boundsIfShown(game, step.subject).united(boundsIfShown(game, step.subjectEnd))};
-    }
+    const std::string subject =
+        step.subjectNow != nullptr ? step.subjectNow(game.state) : std::string(step.subject);
+    const Rect area = boundsIfShown(game, subject).united(boundsIfShown(game, step.subjectEnd));
+    if (step.kind == StepKind::Tap) return {step.words, onScreen ? area : Rect{}};
 
-    if (onScreen && (step.possible == nullptr || step.possible(game.state))) {
-        const Rect control = boundsIfReachable(game, step.subject);
-        if (step.subject.empty() || !control.empty()) return {step.words, control};
+    const bool possible = onScreen && (step.possible == nullptr || step.possible(game.state));
+    if (possible && (subject.empty() || !boundsIfReachable(game, subject).empty())) {
+        return {step.words, area};
     }
     Cue detour = wayOn(game, step);
     detour.strayed = true;

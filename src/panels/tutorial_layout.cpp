@@ -119,21 +119,20 @@ void layOutTutorialStep(Clip& page, const TutorialStep& step) {
 
     if (step.kind == StepKind::Tap) touchZone(page, "tapper", wholeScene);
     if (step.number == firstTutorialStep) {
-        button(page, "skiptutorialbt", {820, 552, 260, 68},
+        button(page, "skiptutorialbt", {790, 552, 290, 68},
                {colour::navigation, "Skip tutorial", "auto"});
     }
 }
 
 void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
-    // A control that fills much of the scene needs no pointing out.
-    const bool marked =
-        !cue.subject.empty() && cue.subject.w * cue.subject.h < wholeScene.w * wholeScene.h / 4;
+    const bool marked = !cue.subject.empty();
+    const bool spotlit = step.lighting == Lighting::Spotlight && !cue.strayed;
     const Rect around = marked ? cue.subject.inset(-9).intersected(wholeScene) : Rect{};
     Clip& ring = page["ring"];
-    ring.visible = marked;
+    ring.visible = marked && (spotlit || cue.strayed);
     setArea(ring, around);
     for (const auto& band : ring.children()) setArea(*band, around.inset(2));
-    page["shade"].visible = !cue.strayed && (marked || step.kind == StepKind::Tap);
+    page["shade"].visible = spotlit && (marked || step.kind == StepKind::Tap);
     shadeAround(page["shade"], marked ? around.inset(5) : Rect{});
 
     Clip& hand = page["hand"];

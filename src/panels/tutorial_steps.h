@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/scene/geometry.h"
@@ -18,9 +19,14 @@ constexpr Int lastTutorialStep = finishedTutorial - 1;
 // that it points at moves the step on.
 enum class StepKind { Tap, Action };
 
+// A spotlight rings the subject and dims the rest. The game's own big moments are left in full
+// light.
+enum class Lighting { Spotlight, Full };
+
 struct TutorialStep {
     Int number;
     StepKind kind;
+    Lighting lighting;
     std::optional<Screen> screen;  // none: wherever the subject is
     std::string_view subject;      // the path of what the guide speaks of
     std::string_view subjectEnd;   // and of the last of them, if they are a row
@@ -28,6 +34,8 @@ struct TutorialStep {
     std::string_view words;
     // What must hold besides, for an action to be possible.
     bool (*possible)(const GameState&) = nullptr;
+    // Names the subject, for a step whose subject changes as the player acts.
+    std::string (*subjectNow)(const GameState&) = nullptr;
 };
 
 std::span<const TutorialStep> tutorialSteps();

@@ -182,10 +182,10 @@ void layOutCounter(Clip& screen, Int gachaCase, Colour paint) {
     for (const double x : {309.0, 971.0}) {
         picture(screen, numbered("emblems/case-", gachaCase), Rect::around({x, 437}, 40, 40));
     }
-    label(screen, "", "Tickets", {356, 416, 76, 44}, left(plain(19)));
 
     Clip& tickets = screen.add("ticketsx");
     Clip& count = label(tickets, "", "", {430, 416, 38, 44}, plain(24, colour::gold));
+    label(tickets, "", "Tickets", {356, 416, 76, 44}, left(plain(19)));
     tickets.onView([&count](Int left) { count.setText(left); });
     for (Int ticket = 1; ticket <= spinsPerGame; ++ticket) {
         const Rect place = Rect::around({450 + 46 * static_cast<double>(ticket), 438}, 42, 42);
