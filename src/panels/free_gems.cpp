@@ -33,6 +33,8 @@ void showCovers(Clip& panel, GameState& state) {
     const bool offered = videoIsOffered(state);
     panel["cant5"].visible = panel["timex"].visible = !offered;
     panel["videoready"].visible = offered;
+    panel["videotitle"].setText(state.app == Flag::On ? "Watch a short video"
+                                                      : "No videos are available right now");
     if (offered) return;
 
     const Int ticksLeft = std::max<Int>(state.videoCooldown(), 0);
@@ -50,6 +52,7 @@ void showGoals(Clip& panel, GameState& state) {
         const std::optional<Goal> current = currentGoal(state, objective);
         const Goal goal = current.value_or(Goal{objective.finalWords, 1, 1});
         panel("obj", objective.row).setText(goal.words);
+        panel("finished", objective.row).visible = !current;
         ui::fillBar(panel("progress", objective.row), goal.have, goal.need);
 
         const Int have = std::clamp<Int>(goal.have, 0, goal.need);

@@ -47,15 +47,14 @@ void layOutRow(Clip& card, Int row, const char* iconName, Int gems) {
           heading(24));
 }
 
-void layOutCover(Clip& card, Int row, const char* iconName) {
-    buttonFace(card.add(numbered("cant", row)), buttonArea(row),
-               {.colour = colour::disabled, .icon = iconName});
+void layOutCover(Clip& cover, Int row, const char* iconName) {
+    buttonFace(cover, buttonArea(row), {.colour = colour::disabled, .icon = iconName});
 }
 
 void layOutClaim(Clip& card, Int row, const char* coverIcon) {
     label(card, numbered("obj", row), "", upperLine(row), left(plain(22)));
     button(card, numbered("claimbt", row), buttonArea(row), {colour::gain, "Claim"});
-    layOutCover(card, row, coverIcon);
+    layOutCover(card.add(numbered("cant", row)), row, coverIcon);
 }
 
 void layOutGift(Clip& card) {
@@ -69,18 +68,19 @@ void layOutObjective(Clip& card, const Objective& objective, const char* iconNam
     const Rect line = lowerLine(row);
     layOutRow(card, row, iconName, objective.gems);
     layOutClaim(card, row, "lock");
-    bar(card, numbered("progress", row), {line.x + 2, line.y + 7, 210, 16}, colour::gain);
-    label(card, numbered("tally", row), "", {line.x + 226, line.y, 120, line.h}, left(caption()));
+    layOutCover(card.add(numbered("finished", row)), row, "check");
+    bar(card, numbered("progress", row), {line.x + 2, line.y + 7, 190, 16}, colour::gain);
+    label(card, numbered("tally", row), "", {line.x + 204, line.y, 120, line.h}, left(caption()));
 }
 
 void layOutVideo(Clip& card) {
     constexpr Int row = 5;
     layOutRow(card, row, "video", videoRewardGems);
-    label(card, "", "Watch a short video", upperLine(row), left(plain(22)));
+    label(card, "videotitle", "", upperLine(row), left(plain(22)));
     label(card, "timex", "", lowerLine(row), left(caption(18, colour::gold)));
     label(card, "videoready", "A new one is ready!", lowerLine(row), left(caption()));
     button(card, "freegembt", buttonArea(row), {colour::secondary, "Watch"});
-    layOutCover(card, row, "clock");
+    layOutCover(card.add("cant5"), row, "clock");
 }
 
 }  // namespace
@@ -97,7 +97,8 @@ void layOutFreeGems(Clip& page) {
     for (const Objective& objective : objectives()) {
         layOutObjective(card, objective, objectiveIcons[objective.flag - 1]);
     }
-    label(card, "raidsx", "", lowerLine(4), right(caption(18, colour::gold)));
+    label(card, "raidsx", "", {lowerLine(4).right() - 136, lowerLine(4).y, 136, 30},
+          right(caption(18, colour::gold)));
     layOutVideo(card);
     closeButton(card, "closebt", frame);
 }

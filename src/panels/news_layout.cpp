@@ -34,9 +34,9 @@ constexpr Item items[newsItemCount] = {
      180, Colour::rgb(0x1fae8e)},
     {"Battle Tips", "Know your elements", "Bring the right squad and hit twice as hard",
      "A unit deals double damage to the element that it beats, and only half to the one that beats "
-     "it. Light and Darkness both hit each other twice as hard.",
+     "it. Light and Darkness are rivals: each hits the other twice as hard.",
      37, Colour::rgb(0xf0732e)},
-    {"Community", "Come and say hello!", "Share your luckiest pulls",
+    {"Community", "Come and say hello!", "Share your luckiest pulls with us",
      "Show off your best squad, swap raid tactics and be the first to hear about new cases. Our "
      "community page opens in your browser, and your game will wait right here.",
      68, Colour::rgb(0xe84f9e)},

@@ -26,12 +26,12 @@ Clip& prompt(Clip& page, const char* title, Int unit, Colour ground, const std::
     return card;
 }
 
-void insetLine(Clip& card, const char* iconName, const std::string& name, const std::string& words,
-               const TextStyle& style) {
+Clip& insetLine(Clip& card, const char* iconName, const std::string& name, const std::string& words,
+                const TextStyle& style) {
     const Point emblem{inset.x + 96, inset.centre().y};
     glow(card, emblem, 62, colour::white.faded(0.5));
     bob(icon(card, iconName, emblem, 92), 3);
-    label(card, name, words, {inset.x + 164, inset.y + 12, 284, 100}, left(style));
+    return label(card, name, words, {inset.x + 164, inset.y + 12, 284, 100}, left(style));
 }
 
 void celebrate(Clip& card) {
@@ -44,8 +44,8 @@ void celebrate(Clip& card) {
 void layOutRatePrompt(Clip& page) {
     Clip& card =
         prompt(page, "Having fun?", 68, colour::pink,
-               "A rating helps new players find Mirakosu. Visit our store page, and " +
-                   std::to_string(ratingRewardGems) + " gems will be waiting when you come back!");
+               "Ratings help new players find us!\nVisit our store page, and " +
+                   std::to_string(ratingRewardGems) + " gems will be waiting when you're back.");
     for (int star = 0; star < 5; ++star) {
         bob(icon(card, "star", {inset.x + 66 + 84 * star, inset.centre().y}, 76), 4, 50 + 4 * star);
     }
@@ -63,16 +63,17 @@ void layOutRateThanks(Clip& page) {
 
 void layOutTicketNotice(Clip& page) {
     Clip& card = prompt(page, "Welcome Gift", 130, colour::secondary,
-                        "A present has been added to your gems, and this is what you have now. "
-                        "Spend them in the Mega Gacha: twenty units in one pull!");
-    insetLine(card, "gem", "ticketsg", "", heading(68));
+                        "A gift of gems to get you started!\nTry them in the Mega Gacha, "
+                        "where one pull brings twenty units.");
+    insetLine(card, "gem", "ticketsg", "", heading(68)).y += 12;
+    label(card, "", "You now have", {inset.x + 166, inset.y + 8, 282, 28}, left(caption()));
     button(card, "claimticketsbt", onlyButton, {colour::action, "Claim"});
     celebrate(card);
 }
 
 void layOutResetConfirm(Clip& page) {
     Clip& card = prompt(page, "Reset Game", 106, colour::danger,
-                        "All your units, gems, levels and records will be erased, and a new game "
+                        "All your units, gems, levels and progress will be erased, and a new game "
                         "will begin. This cannot be undone.");
     insetLine(card, "warning", "", "Start over?", heading(44));
     button(card, "nobt", firstOfTwo, {colour::navigation, "Keep"});

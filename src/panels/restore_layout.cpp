@@ -16,7 +16,7 @@ constexpr Rect frame{170, 60, 940, 630};
 constexpr Rect display{620, 112, 466, 108};
 constexpr Rect speech{194, 506, 404, 160};
 
-// The keys stand as on a telephone, with delete before the 0.
+// The keys stand as on a telephone, with delete after the 0.
 constexpr Rect keyArea(Int place) {
     const Int row = place / 3;
     return {620 + 159 * static_cast<double>(place % 3), 234 + 88 * static_cast<double>(row), 148,

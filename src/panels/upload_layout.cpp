@@ -25,8 +25,8 @@ constexpr Message messages[] = {
      "Upload a copy of your save as it is now, and you will get a nine-digit number to restore it "
      "with. A save can be uploaded once from each device."},
     {UploadView::Success, "check", "Your save is uploaded!",
-     "Write this number down and keep it secret. On your other device, tap Restore on the title "
-     "screen and key it in."},
+     "Write this number down, and keep it to yourself. On your other device, tap Restore on the "
+     "title screen and key the number in."},
     {UploadView::Failure, "warning", "Upload failed",
      "The server could not be reached. Check your connection, then try again."},
 };
