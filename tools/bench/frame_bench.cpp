@@ -27,12 +27,19 @@ Timing timingOf(Tourist& tourist, const Stop& stop) {
     return timing;
 }
 
+void goHome(Tourist& tourist) {
+    tourist.goTo(Screen::Home);
+    tourist.watch(1);
+    tourist.takeFrames();
+}
+
 void measure(Report& report, const std::vector<std::string_view>& chosen) {
     Tourist tourist;
     std::vector<Timing> timings;
     for (const Stop& stop : arrival()) timings.push_back(timingOf(tourist, stop));
     for (const Stop& stop : tour()) {
         if (chosen.empty() || std::ranges::count(chosen, stop.name) > 0) {
+            goHome(tourist);
             timings.push_back(timingOf(tourist, stop));
         }
     }
@@ -44,6 +51,7 @@ void measure(Report& report, const std::vector<std::string_view>& chosen) {
     report.atMost("the slowest frame (" + slowest.stop + ")", 50, slowest.slowest, " ms");
     if (!chosen.empty()) return;
 
+    goHome(tourist);
     seeEverything(tourist);
     report.atMost("peak memory after every screen and unit", 150, peakMegabytes(getpid()), " MB");
 }

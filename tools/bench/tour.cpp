@@ -94,7 +94,7 @@ constexpr Stop tourStops[] = {
     {"mega-pull",    pullMega},
     {"units",        [](Tourist& t) { look(t, Screen::Units, {"nextbt"}); }},
     {"level-up",     [](Tourist& t) { look(t, Screen::LevelUp, {"us10", "levelbta"}); }},
-    {"album",        [](Tourist& t) { look(t, Screen::Collection, {"nextpage3", "cu10"}); }},
+    {"album",        [](Tourist& t) { look(t, Screen::Collection, {"nextpage3", "cu10", "tapper"}); }},
     {"skills",       [](Tourist& t) { look(t, Screen::Skills, {"skillupbt1"}); }},
     {"event-intro",  [](Tourist& t) { look(t, Screen::EventIntro); }},
     {"event",        [](Tourist& t) { look(t, Screen::EventPage); }},

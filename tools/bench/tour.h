@@ -15,7 +15,7 @@ struct Stop {
 
 // The stops from the boot screen to the home screen, in their order.
 std::span<const Stop> arrival();
-// All the others. Each finds its own way there.
+// All the others. Each sets out from the home screen.
 std::span<const Stop> tour();
 
 // Rushes through every unit's card and every backdrop, faster than any player.

@@ -4,17 +4,12 @@
 #include <iostream>
 #include <thread>
 
-#include <malloc.h>
-
 #include "platform/desktop/pacer.h"
 
 namespace mirakosu::desktop {
 
 Host::Host(const std::filesystem::path& assets, bool fullscreen)
-    : assets_(assets), window_(assets, fullscreen), audio_(assets) {
-    // Blocks the size of a picture go back to the system when freed, rather than stay in the heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-}
+    : assets_(assets), window_(assets, fullscreen), audio_(assets) {}
 
 void Host::run(Dispatcher& dispatcher) {
     // Whatever can wait comes after the first frame.
@@ -48,10 +43,14 @@ void Host::handlePending(Dispatcher& dispatcher) {
     for (SDL_Event event; running_ && SDL_PollEvent(&event) != 0;) handle(event, dispatcher);
 }
 
-// Draws only when the system asks for the window's content again.
+// Wakes only to see whether the last effect has died away, and draws only when the system asks for
+// the window's content again.
 void Host::sleepInBackground(Dispatcher& dispatcher) {
-    for (SDL_Event event; running_ && !dispatcher.inFront() && SDL_WaitEvent(&event) != 0;) {
-        handle(event, dispatcher);
+    constexpr int forever = -1;
+    constexpr int glanceMilliseconds = 100;
+    for (SDL_Event event; running_ && !dispatcher.inFront();) {
+        const int wait = audio_.rest() ? forever : glanceMilliseconds;
+        if (SDL_WaitEventTimeout(&event, wait) != 0) handle(event, dispatcher);
         if (window_.invalid() && !minimised_) draw(dispatcher);
     }
 }

@@ -27,12 +27,24 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::open() {
-    if (device_ == Device::Untried) {
+    if (device_ == Device::Closed) {
         const bool opened =
             Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
         device_ = opened ? Device::Open : Device::Absent;
+        if (!opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     return device_ == Device::Open;
+}
+
+// Pausing is not enough: SDL goes on feeding the device silence, and looking for new devices.
+bool MixerAudio::rest() {
+    if (device_ != Device::Open) return true;
+    if (music_ || Mix_Playing(anyChannel) > 0) return false;
+
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = Device::Closed;
+    return true;
 }
 
 void MixerAudio::playMusic(std::string_view sound, double volume) {

@@ -23,18 +23,20 @@ public:
 
     // Opens the device ahead of need, and tells whether there is one.
     bool open();
+    // Closes the device until the next sound, unless one is still playing. Tells whether it rests.
+    bool rest();
 
     void playMusic(std::string_view sound, double volume) override;
     void stopMusic() override;
     void playOnce(std::string_view sound) override;
 
 private:
-    enum class Device { Untried, Open, Absent };
+    enum class Device { Closed, Open, Absent };
 
     [[nodiscard]] std::filesystem::path fileOf(std::string_view sound) const;
 
     std::filesystem::path folder_;
-    Device device_ = Device::Untried;
+    Device device_ = Device::Closed;
     Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> decoded_;
 };

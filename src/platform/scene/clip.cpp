@@ -205,6 +205,7 @@ void Clip::show(View view) {
 
 void Clip::play(View view) {
     playing_ = true;
+    for (Clip* clip = this; clip != nullptr; clip = clip->parent_) clip->holdsPlaying_ = true;
     goTo(resolve(view));
 }
 

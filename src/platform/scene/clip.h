@@ -144,6 +144,7 @@ private:
     Int firstView_ = std::numeric_limits<Int>::min();
     Int lastView_ = std::numeric_limits<Int>::max();
     bool playing_ = false;
+    bool holdsPlaying_ = false;  // it, or a clip inside it, may be playing
     bool dueToAdvance_ = false;
     bool held_ = false;
     std::unique_ptr<Views> views_;

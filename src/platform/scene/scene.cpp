@@ -70,13 +70,16 @@ Clip* Scene::clipAt(Point point) {
     return wholeScene.contains(point) ? hitTest(root, point).taker : nullptr;
 }
 
+// Most of a scene stands still, and is not searched.
 void Scene::collectPlaying(Clip& clip) {
     if (clip.playing_) {
         clip.dueToAdvance_ = true;
         playing_.push_back(&clip);
     }
+    clip.holdsPlaying_ = clip.playing_;
     for (const auto& child : clip.children_) {
-        if (child->present()) collectPlaying(*child);
+        if (child->holdsPlaying_ && child->present()) collectPlaying(*child);
+        clip.holdsPlaying_ |= child->holdsPlaying_;
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/desktop/render/image.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace mirakosu::desktop {
 namespace {
@@ -43,26 +42,6 @@ void lay(pixman_op_t operation, const Image& source, const PixelRect& from, cons
          const Image& target, int x, int y) {
     pixman_image_composite32(operation, source.get(), mask.get(), target.get(), from.x, from.y, 0,
                              0, x, y, from.w, from.h);
-}
-
-Raster shrunk(const Raster& raster, Size size) {
-    constexpr int phaseBits = 3;
-    const Size step{raster.frame.w / size.w, raster.frame.h / size.h};
-    int count = 0;
-    const std::unique_ptr<pixman_fixed_t, decltype(&std::free)> weights(
-        pixman_filter_create_separable_convolution(
-            &count, fixed(step.w), fixed(step.h), PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX,
-            PIXMAN_KERNEL_BOX, PIXMAN_KERNEL_BOX, phaseBits, phaseBits),
-        std::free);
-    const Image source = imageOf(raster);
-    place(source, {.a = 1 / step.w, .d = 1 / step.h});
-    pixman_image_set_filter(source.get(), PIXMAN_FILTER_SEPARABLE_CONVOLUTION, weights.get(),
-                            count);
-    pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_PAD);
-
-    Raster small(size);
-    lay(PIXMAN_OP_SRC, source, small.bounds, nullptr, imageOf(small), 0, 0);
-    return small;
 }
 
 }  // namespace mirakosu::desktop

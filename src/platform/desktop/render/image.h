@@ -27,7 +27,4 @@ void place(const Image& image, const scene::Transform& placement);
 void lay(pixman_op_t operation, const Image& source, const PixelRect& from, const Image& mask,
          const Image& target, int x, int y);
 
-// The raster at a size in whole pixels, each the average of those that it covers.
-Raster shrunk(const Raster& raster, Size size);
-
 }  // namespace mirakosu::desktop

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include <webp/decode.h>
+#include <webp/encode.h>
 
-#include "platform/desktop/render/image.h"
 #include "platform/desktop/render/mapped_file.h"
 
 namespace mirakosu::desktop {
@@ -18,20 +18,45 @@ namespace {
 // inked or soft.
 constexpr double mostDecodedWhole = 400 * 400;
 
-std::optional<Raster> decode(const MappedFile& bytes, Size size, Size own) {
+constexpr bool littleEndian = std::endian::native == std::endian::little;
+constexpr WEBP_CSP_MODE premultiplied = littleEndian ? MODE_bgrA : MODE_Argb;
+constexpr WEBP_CSP_MODE straight = littleEndian ? MODE_BGRA : MODE_ARGB;
+
+std::optional<Raster> decode(const MappedFile& bytes, Size size, Size own, WEBP_CSP_MODE mode) {
     Raster raster(size);
     WebPDecoderConfig config;
     WebPInitDecoderConfig(&config);
     config.options.use_scaling = size == own ? 0 : 1;
     config.options.scaled_width = raster.bounds.w;
     config.options.scaled_height = raster.bounds.h;
-    config.output.colorspace = std::endian::native == std::endian::little ? MODE_bgrA : MODE_Argb;
+    config.output.colorspace = mode;
     config.output.is_external_memory = 1;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(raster.pixels.data()),
                             raster.bounds.w * static_cast<int>(sizeof(Pixel)),
                             raster.pixels.size() * sizeof(Pixel)};
     if (WebPDecode(bytes.data(), bytes.size(), &config) != VP8_STATUS_OK) return {};
     return raster;
+}
+
+std::optional<Raster> decodeAndShrink(const MappedFile& bytes, Size size, Size own) {
+    std::optional<Raster> whole = decode(bytes, own, own, straight);
+    if (!whole) return {};
+
+    WebPPicture picture;
+    WebPPictureInit(&picture);
+    picture.use_argb = 1;
+    picture.width = picture.argb_stride = whole->bounds.w;
+    picture.height = whole->bounds.h;
+    picture.argb = whole->pixels.data();
+    Raster small(size);
+    if (WebPPictureRescale(&picture, small.bounds.w, small.bounds.h) == 0) return {};
+    for (int y = 0; y < small.bounds.h; ++y) {
+        const Pixel* row = picture.argb + std::ptrdiff_t{y} * picture.argb_stride;
+        std::transform(row, row + small.bounds.w, small.row(y),
+                       [](Pixel pixel) { return dimmed(pixel | full << 24, alphaOf(pixel)); });
+    }
+    WebPPictureFree(&picture);
+    return small;
 }
 
 }  // namespace
@@ -46,10 +71,11 @@ Raster decodePicture(const std::filesystem::path& file, Size size) {
     const bool opaque = features.has_alpha == 0;
     if (!opaque) size = {std::min(size.w, own.w), std::min(size.h, own.h)};
     const bool whole = !opaque && own.w * own.h <= mostDecodedWhole;
-    std::optional<Raster> raster = decode(bytes, whole ? own : size, own);
+    std::optional<Raster> raster =
+        whole ? decodeAndShrink(bytes, size, own) : decode(bytes, size, own, premultiplied);
     if (!raster) throw damaged();
 
-    if (!opaque) return raster->frame == size ? raster->trimmed() : shrunk(*raster, size).trimmed();
+    if (!opaque) return raster->trimmed();
     raster->opaque = raster->bounds;
     return std::move(*raster);
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/render/renderer.h"
 
+#include <malloc.h>
+
 #include "platform/desktop/render/compositor.h"
 #include "platform/desktop/render/draw_list.h"
 #include "platform/desktop/render/raster_cache.h"
@@ -25,7 +27,10 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer(std::filesystem::path assets, Loading loading)
-    : parts_(new Parts{loading, RasterCache(std::move(assets))}) {}
+    : parts_(new Parts{loading, RasterCache(std::move(assets))}) {
+    // Blocks the size of a picture go back to the system when freed, rather than stay in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 Renderer::~Renderer() = default;
 
