@@ -17,10 +17,12 @@ Tourist::Tourist() : window_(desktop::assetsFolder(), false), audio_(desktop::as
 }
 
 void Tourist::tap(std::string_view path) {
+    window_.noteTouch();
     frame([this, point = veteran_.player.pointOn(path)] { veteran_.player.touch(point); });
 }
 
 void Tourist::goTo(Screen screen) {
+    window_.noteTouch();
     frame([&] { game().goTo(screen); });
 }
 

@@ -70,6 +70,7 @@ void Host::handle(const SDL_Event& event, Dispatcher& dispatcher) {
 void Host::handleButton(const SDL_MouseButtonEvent& event, Dispatcher& dispatcher) {
     if (event.button != SDL_BUTTON_LEFT) return;
 
+    window_.noteTouch();
     const scene::Point point = window_.pointAt(event.x, event.y);
     if (event.state == SDL_PRESSED) {
         dispatcher.press(point);

@@ -19,6 +19,8 @@ public:
 
     // Shows the roots, back to front.
     void draw(std::span<const scene::Clip* const> roots);
+    // The next draw shows the answer to a touch.
+    void noteTouch() { renderer_.bePatient(); }
     // The system has lost or resized what the window showed.
     void invalidate() { invalid_ = true; }
     [[nodiscard]] bool invalid() const { return invalid_; }

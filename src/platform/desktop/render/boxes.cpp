@@ -10,7 +10,19 @@ bool isOpaque(const scene::Fill& fill) {
     return fill.from.a == full && fill.to.a == full;
 }
 
+bool variesAcross(const scene::Fill& fill) {
+    return fill.direction == scene::Fill::Direction::Across && fill.from != fill.to;
+}
+
 }  // namespace
+
+std::optional<int> foldedWidth(const scene::Box& box, Size size) {
+    const double end = std::max(box.radius, box.edgeWidth) * size.h / box.area.h;
+    if (variesAcross(box.fill) || variesAcross(box.edge) || !(size.w >= 3 * (end + foldWidth))) {
+        return {};
+    }
+    return foldWidth + 2 * static_cast<int>(std::ceil(end));
+}
 
 Raster rasterise(const scene::Box& box, Size size) {
     const scene::Rect outer{0, 0, size.w, size.h};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/render/boxes.h"
 #include "platform/desktop/render/image.h"
 
 namespace mirakosu::desktop {
@@ -87,8 +88,9 @@ PixelRect opaquePart(const Sprite& sprite) {
     if (sprite.alpha < full || !sprite.windows.empty()) return {};
     if (!sprite.raster) return alphaOf(sprite.colour) == full ? sprite.bounds : PixelRect{};
     if (!sprite.aligned()) return {};
-    return sprite.raster->opaque
-        .moved(static_cast<int>(sprite.toCanvas.tx), static_cast<int>(sprite.toCanvas.ty))
+    PixelRect opaque = sprite.raster->opaque;
+    opaque.w += sprite.unfolding;
+    return opaque.moved(static_cast<int>(sprite.toCanvas.tx), static_cast<int>(sprite.toCanvas.ty))
         .intersected(sprite.bounds);
 }
 
@@ -116,6 +118,26 @@ void paintSprite(const Sprite& sprite, Region& region, const Image& target) {
     for (const PixelRect& rect : region.rects()) put(PIXMAN_OP_OVER, fade, rect);
 }
 
+// Paints a folded box strip by strip: its left end, its middle again and again, and its right end.
+void paintUnfolded(const Sprite& box, const Region& region, const Image& target) {
+    const int end = (box.raster->bounds.w - foldWidth) / 2;
+    const int left = static_cast<int>(box.toCanvas.tx);
+    const int rightEnd = end + foldWidth + box.unfolding;
+    Sprite strip = box;
+    const auto put = [&](int x, int width, int shift) {
+        strip.toCanvas.tx = left + shift;
+        strip.bounds = box.bounds.intersected({left + x, box.bounds.y, width, box.bounds.h});
+        Region part = region & Region(strip.bounds);
+        if (!part.empty()) paintSprite(strip, part, target);
+    };
+
+    put(0, end, 0);
+    for (int x = end; x < rightEnd; x += foldWidth) {
+        put(x, std::min(foldWidth, rightEnd - x), x - end);
+    }
+    put(rightEnd, end, box.unfolding);
+}
+
 }  // namespace
 
 void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas) {
@@ -136,7 +158,12 @@ void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& 
                                                 canvas.pixels, canvas.pitch));
     paintSprite({.colour = barColour}, uncovered, target);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        paintSprite(*layer->first, layer->second, target);
+        auto& [sprite, seen] = *layer;
+        if (sprite->unfolding > 0) {
+            paintUnfolded(*sprite, seen, target);
+        } else {
+            paintSprite(*sprite, seen, target);
+        }
     }
 }
 

@@ -44,4 +44,8 @@ void lay(pixman_op_t operation, const Image& source, const PixelRect& from, cons
                              0, x, y, from.w, from.h);
 }
 
+void tint(Raster& raster, scene::Colour paint) {
+    lay(PIXMAN_OP_ATOP, solidImage(pixelOf(paint)), raster.bounds, nullptr, imageOf(raster), 0, 0);
+}
+
 }  // namespace mirakosu::desktop

@@ -27,4 +27,7 @@ void place(const Image& image, const scene::Transform& placement);
 void lay(pixman_op_t operation, const Image& source, const PixelRect& from, const Image& mask,
          const Image& target, int x, int y);
 
+// Lays a colour over the raster and keeps its shape.
+void tint(Raster& raster, scene::Colour paint);
+
 }  // namespace mirakosu::desktop

@@ -36,13 +36,6 @@ void Raster::mirror() {
     opaque.x = width - opaque.right();
 }
 
-void Raster::tint(scene::Colour paint) {
-    const Pixel coat = pixelOf(paint);
-    for (Pixel& pixel : pixels) {
-        pixel = dimmed(coat, alphaOf(pixel)) + dimmed(pixel, full - paint.a);
-    }
-}
-
 unsigned coverage(const scene::Rect& rect, double radius, int x, int y) {
     radius = std::max(0.0, std::min({radius, rect.w / 2, rect.h / 2}));
     const double pastX = std::abs(x + 0.5 - rect.centre().x) - (rect.w / 2 - radius);

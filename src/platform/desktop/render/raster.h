@@ -77,8 +77,6 @@ struct Raster {
     // Without its transparent margins.
     [[nodiscard]] Raster trimmed() const;
     void mirror();
-    // Lays a colour over it and keeps its shape.
-    void tint(scene::Colour paint);
 };
 
 // The smallest rectangle around the pixels for which `isInked(x, y)` holds.

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/desktop/render/boxes.h"
+#include "platform/desktop/render/image.h"
 #include "platform/desktop/render/pictures.h"
 
 namespace mirakosu::desktop {
@@ -130,7 +131,7 @@ SharedRaster RasterCache::vary(Entry& entry, scene::Colour paint, bool mirrored)
         return variant.raster;
     }
     const auto raster = std::make_shared<Raster>(*entry.raster);
-    if (paint.a != 0) raster->tint(paint);
+    if (paint.a != 0) tint(*raster, paint);
     if (mirrored) raster->mirror();
     entry.variants.push_back({paint, mirrored, raster, frame_});
     return raster;

@@ -1,5 +1,7 @@
 #include "platform/desktop/render/renderer.h"
 
+#include <utility>
+
 #include <malloc.h>
 
 #include "platform/desktop/render/compositor.h"
@@ -10,11 +12,20 @@
 namespace mirakosu::desktop {
 namespace {
 
-// How long a frame may take while it waits for pictures that it is the first to show.
+// How long a frame may wait for pictures that it is the first to show, if it is to be patient.
 constexpr std::chrono::milliseconds patience{25};
 
 // The rasters that are kept for later take no more memory than this many views of the scene.
 constexpr std::size_t viewsCached = 5;
+
+// Memory that is fresh from the system costs more to touch than to paint. So all threads share one
+// heap, which keeps what a raster frees for the next.
+void recycleMemory() {
+    constexpr int anyRaster = 32 * 1024 * 1024;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, anyRaster);
+    mallopt(M_TRIM_THRESHOLD, 2 * anyRaster);
+}
 
 }  // namespace
 
@@ -24,29 +35,30 @@ struct Renderer::Parts {
     DrawList list;
     std::vector<Sprite> shown;
     Canvas canvas;
+    bool patient = true;
 };
 
 Renderer::Renderer(std::filesystem::path assets, Loading loading)
     : parts_(new Parts{loading, RasterCache(std::move(assets))}) {
-    // Blocks the size of a picture go back to the system when freed, rather than stay in the heap.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    recycleMemory();
 }
 
 Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
                                       const Canvas& canvas) {
-    auto& [loading, rasters, list, shown, lastCanvas] = *parts_;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    auto& [loading, rasters, list, shown, lastCanvas, patient] = *parts_;
+    auto deadline = std::chrono::steady_clock::now();
+    if (std::exchange(patient, false)) deadline += patience;
     const PixelRect view = viewport(canvas.width, canvas.height);
 
     if (loading == Loading::Blocking) list.forgetMotion();
     const std::vector<Item>& items = list.flatten(roots, view);
 
     rasters.beginFrame();
-    std::vector<Sprite> sprites = spritesOf(items, view, rasters);
+    std::vector<Sprite> sprites = spritesOf(items, view, rasters, shown);
     if (loading == Loading::Blocking ? rasters.awaitAll() : rasters.awaitNew(deadline)) {
-        sprites = spritesOf(items, view, rasters);
+        sprites = spritesOf(items, view, rasters, shown);
     }
 
     const Region whole({0, 0, canvas.width, canvas.height});
@@ -56,6 +68,10 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
     lastCanvas = canvas;
     rasters.endFrame(viewsCached * sizeof(Pixel) * view.w * view.h);
     return damage.rects();
+}
+
+void Renderer::bePatient() {
+    parts_->patient = true;
 }
 
 void Renderer::invalidate() {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/desktop/render/boxes.h"
+
 namespace mirakosu::desktop {
 namespace {
 
@@ -59,8 +61,39 @@ scene::Transform stretching(Size frame, const scene::Rect& area) {
     return {area.w / frame.w, 0, 0, area.h / frame.h, area.x, area.y};
 }
 
+// What the sprites of a frame are made from.
+struct Wardrobe {
+    PixelRect view;
+    RasterCache& rasters;
+    std::span<const Sprite> before;
+
+    // A clip's address may have passed to another, so its place must match as well.
+    [[nodiscard]] SharedRaster lastWorn(const Item& item, const scene::Rect& place) const {
+        const auto old = std::ranges::find(before, item.clip, &Sprite::clip);
+        return old != before.end() && old->bounds.exact().overlaps(place) ? old->raster : nullptr;
+    }
+};
+
+// A folded box costs so little that it is made anew at each size, unless it only sways: that needs
+// finer steps than whole pixels. Returns whether the item is such a box.
+bool dressFolded(Sprite& sprite, const Item& item, RasterCache& rasters) {
+    const auto* box = std::get_if<scene::Box>(&item.clip->look);
+    if (box == nullptr || !isUpright(item.toCanvas) || sizingOf(item) == Sizing::Swaying)
+        return false;
+
+    const PixelRect place = PixelRect::nearest(item.toCanvas.apply(box->area));
+    const std::optional<int> width = foldedWidth(*box, {1.0 * place.w, 1.0 * place.h});
+    if (!width || place.empty()) return false;
+
+    sprite.raster = rasters.find(*box, {1.0 * *width, 1.0 * place.h}, Sizing::Still, false);
+    sprite.toCanvas = {.tx = 1.0 * place.x, .ty = 1.0 * place.y};
+    sprite.unfolding = place.w - *width;
+    sprite.bounds = place;
+    return true;
+}
+
 // Gives the sprite its raster and its place, if it has any pixels to show.
-void dress(Sprite& sprite, const Item& item, const PixelRect& view, RasterCache& rasters) {
+void dress(Sprite& sprite, const Item& item, const Wardrobe& wardrobe) {
     const scene::Look& look = item.clip->look;
     const bool upright = isUpright(item.toCanvas);
     const Sizing sizing = sizingOf(item);
@@ -73,7 +106,8 @@ void dress(Sprite& sprite, const Item& item, const PixelRect& view, RasterCache&
     if (!(size.w >= 1 && size.h >= 1)) return;
 
     const bool mirrored = upright && item.toCanvas.a < 0;
-    sprite.raster = rasters.find(look, limited(size, view), sizing, mirrored);
+    sprite.raster = wardrobe.rasters.find(look, limited(size, wardrobe.view), sizing, mirrored);
+    if (!sprite.raster) sprite.raster = wardrobe.lastWorn(item, place);
     if (!sprite.raster || sprite.raster->bounds.empty()) return;
 
     const Size frame = sprite.raster->frame;
@@ -83,7 +117,7 @@ void dress(Sprite& sprite, const Item& item, const PixelRect& view, RasterCache&
     sprite.bounds = PixelRect::covering(sprite.toCanvas.apply(inked));
 }
 
-Sprite spriteOf(const Item& item, const PixelRect& view, RasterCache& rasters) {
+Sprite spriteOf(const Item& item, const Wardrobe& wardrobe) {
     const scene::Look& look = item.clip->look;
     const scene::Rect place = item.toCanvas.apply(scene::areaOf(look));
     const double spill = std::holds_alternative<scene::Text>(look) ? place.h / 2 : 0;
@@ -95,8 +129,8 @@ Sprite spriteOf(const Item& item, const PixelRect& view, RasterCache& rasters) {
     if (const auto colour = flatColour(look); colour && isUpright(item.toCanvas)) {
         sprite.colour = *colour;
         if (*colour != 0) sprite.bounds = PixelRect::nearest(place);
-    } else {
-        dress(sprite, item, view, rasters);
+    } else if (!dressFolded(sprite, item, wardrobe.rasters)) {
+        dress(sprite, item, wardrobe);
     }
     sprite.bounds = sprite.bounds.intersected(item.within);
     return sprite;
@@ -117,11 +151,11 @@ bool Sprite::aligned() const {
 }
 
 std::vector<Sprite> spritesOf(std::span<const Item> items, const PixelRect& view,
-                              RasterCache& rasters) {
+                              RasterCache& rasters, std::span<const Sprite> before) {
     std::vector<Sprite> sprites;
     sprites.reserve(items.size());
     for (const Item& item : items) {
-        Sprite sprite = spriteOf(item, view, rasters);
+        Sprite sprite = spriteOf(item, {view, rasters, before});
         if (!sprite.bounds.empty()) sprites.push_back(std::move(sprite));
     }
     return sprites;

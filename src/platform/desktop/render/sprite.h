@@ -15,6 +15,7 @@ struct Sprite {
     SharedRaster raster;
     Pixel colour = 0;           // if there is no raster
     scene::Transform toCanvas;  // from the raster's frame
+    int unfolding = 0;          // how much wider it is than the raster of a folded box
     unsigned alpha = full;
     PixelRect bounds;
     std::vector<Window> windows;
@@ -25,9 +26,10 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
-// The sprites of the items that are in view and ready, in the same order.
+// The sprites of the items that are in view, in the same order. A clip whose picture is not ready
+// goes on showing what it did `before`, if anything.
 std::vector<Sprite> spritesOf(std::span<const Item> items, const PixelRect& view,
-                              RasterCache& rasters);
+                              RasterCache& rasters, std::span<const Sprite> before);
 
 // Where one frame may look different from another.
 Region difference(std::span<const Sprite> before, std::span<const Sprite> after);
