@@ -44,7 +44,7 @@ std::string_view tabFor(const TutorialStep& step) {
 
 Cue wayOn(Game& game, const TutorialStep& step) {
     if (const Rect tab = boundsIfReachable(game, tabFor(step)); !tab.empty()) {
-        return {"We've wandered off, but no harm done!\nTap this tab to carry on.", tab};
+        return {"A little detour? No harm done!\nTap this tab to carry on.", tab};
     }
     if (const Rect closer = firstReachable(game, closers); !closer.empty()) {
         return {"Close this when you're ready,\nand we'll carry on.", closer};

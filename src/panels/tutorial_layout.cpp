@@ -21,8 +21,10 @@ constexpr double handSwing = 7;
 constexpr Rect fullGuide{-440, -170, 880, 320};
 constexpr Rect smallGuide{-290, -52, 580, 104};
 
-// She keeps out of the way of a player who is looking around.
-constexpr Point sidelines{640, 662};
+// With a player who is looking around she keeps up by the titles, where she hides no control,
+// unless it is a tab that she points at.
+constexpr Point sidelines{640, 62};
+constexpr Point aboveTabs{640, 470};
 // Where she goes when her own spot is in the way.
 constexpr Point otherSpots[] = {{640, 470}, {640, 190}, {310, 360}, {970, 360}};
 
@@ -98,6 +100,11 @@ Rect pointAt(Clip& hand, Rect ring) {
     return Rect::around({hand.x, hand.y}, sweep, sweep);
 }
 
+Point likedSpot(const TutorialStep& step, const Cue& cue) {
+    if (!cue.strayed) return step.spot;
+    return cue.subject.centre().y > navBarTop ? aboveTabs : sidelines;
+}
+
 Point spotClearOf(Rect taken, Point liked, StepKind kind) {
     const Rect guide = kind == StepKind::Tap ? fullGuide : smallGuide;
     const auto isClear = [&](Point spot) { return !guide.moved(spot.x, spot.y).overlaps(taken); };
@@ -138,7 +145,7 @@ void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
     Clip& hand = page["hand"];
     hand.visible = marked && step.kind == StepKind::Action;
     const Rect taken = hand.visible ? around.united(pointAt(hand, around)) : around;
-    page["guide"].at(spotClearOf(taken, cue.strayed ? sidelines : step.spot, step.kind));
+    page["guide"].at(spotClearOf(taken, likedSpot(step, cue), step.kind));
     page["speech"].setText(cue.words);
 }
 

@@ -30,11 +30,13 @@ void AnnouncedBrowser::open(const std::string& url) {
     constexpr Int views = 120;
     layer_.clear();
     Clip& note = layer_.add("note");
-    panel(note, {330, 72, 620, 88});
-    icon(note, opened ? "share" : "warning", {380, 116}, 54);
+    constexpr Rect area{330, 22, 620, 88};
+    panel(note, area);
+    rim(note, area, 20, colour::goldLeaf, 3);
+    icon(note, opened ? "share" : "warning", {380, 66}, 54);
     label(note, "", opened ? "Opening in your browser" : "Your browser could not be opened",
-          {422, 84, 508, 34}, left(plain(24)));
-    label(note, "", url, {422, 118, 508, 30}, left(caption(19)));
+          {422, 34, 508, 34}, left(plain(24)));
+    label(note, "", url, {422, 68, 508, 30}, left(caption(19)));
 
     note.animate(note, Channel::Y, {{views - 10, 0}, {views, -170, Ease::In}})
         .script(views, [this] { layer_.clear(); })

@@ -49,7 +49,7 @@ void addHeadline(Clip& words, const Case& promoted) {
     bob(picture(words, scene::numbered("emblems/case-", promoted.number), {44, 138, 120, 120}), 4);
     tag(words, "", "Now in the Gacha!", {180, 176, 270, 46}, colour::pink);
     label(words, "title", promoted.title, {48, 268, 490, 180}, wrapping(left(heading(68))));
-    label(words, "", "Ten characters. Can you collect them all?", {48, 456, 490, 44},
+    label(words, "", "Ten units. Can you collect them all?", {48, 456, 490, 44},
           left(outlined(24)));
 }
 
