@@ -1,16 +1,14 @@
 """Bakes each unit of cast/units.csv to its figure, its blink and its portrait."""
 
 from functools import partial
-from pathlib import Path
 
 from doll import drawings, rig, table
-from jobs import BrokenSource, Job, run_tool
-from pictures import rasterise
+from jobs import BrokenSource, Job
+from pictures import opacities, rasterise
 
 FIGURE_DENSITY = 1.75  # a boss is sharp in a window up to 2560 pixels wide
 PORTRAIT_DENSITY = 1.2
 FAINT_ALPHA = 40
-DOLL_CODE = sorted(Path(rig.__file__).parent.glob("*.py"))
 
 
 def render(source, figure, box, density, webp):
@@ -21,16 +19,9 @@ def render(source, figure, box, density, webp):
 
 def check_edges(source, webp):
     """Nothing but the last of a glow may touch the edge of the picture."""
-    pam = webp.with_suffix(".pam")
-    run_tool(source, "dwebp", "-quiet", "-pam", webp, "-o", pam)
-    header, pixels = pam.read_bytes().split(b"ENDHDR\n", 1)
-    width, alpha = int(header.split()[2]), pixels[3::4]
-    edges = {
-        "top": alpha[:width],
-        "bottom": alpha[-width:],
-        "left": alpha[::width],
-        "right": alpha[width - 1 :: width],
-    }
+    rows = opacities(source, webp)
+    left, right = [row[0] for row in rows], [row[-1] for row in rows]
+    edges = {"top": rows[0], "bottom": rows[-1], "left": left, "right": right}
     for name, edge in edges.items():
         if max(edge) > FAINT_ALPHA:
             raise BrokenSource(source, f"the figure is cut off by the picture's {name} edge")
@@ -46,12 +37,12 @@ def bake_unit(folder, unit, scratch):
 
 
 def jobs(assets):
-    folder = (assets / "cast").resolve()
+    folder = assets / "cast"
     for unit in table.read_units(folder):
-        layers = set().union(*(drawings.files_behind(piece.file) for piece in unit.pieces))
+        layers = drawings.files_behind(piece.file for piece in unit.pieces)
         yield Job(
             [f"art/units/{unit.id}/{name}.webp" for name in ("figure", "blink", "portrait")],
-            [*DOLL_CODE, folder / "palette.css", *sorted(layers)],
+            [folder / "palette.css", *sorted(layers)],
             partial(bake_unit, folder, unit),
             unit.row,
         )

@@ -7,9 +7,16 @@ import os
 import subprocess
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
+from contextlib import contextmanager
 from dataclasses import dataclass
+from functools import cache, partial
+from modulefinder import ModuleFinder
 from pathlib import Path
-from typing import Callable, Sequence
+from typing import Sequence
+from xml.etree.ElementTree import ParseError
+
+BAKE = Path(__file__).resolve().parent
+ASSETS = BAKE.parents[1] / "assets"
 
 
 class BrokenSource(Exception):
@@ -17,6 +24,39 @@ class BrokenSource(Exception):
 
     def __init__(self, source, problem):
         super().__init__(f"{source}: {problem}")
+
+
+@contextmanager
+def blaming(source):
+    """Reports whatever cannot be opened or understood within it as a fault of `source`."""
+    try:
+        yield
+    except (OSError, ValueError, ParseError, RecursionError) as fault:
+        raise BrokenSource(source, fault) from None
+
+
+def run_tool(source, *command):
+    """Runs a baking program on behalf of `source` and returns all that it printed."""
+    with blaming(source):
+        done = subprocess.run(list(map(str, command)), capture_output=True, errors="replace")
+    printed = (done.stdout + done.stderr).strip()
+    if done.returncode != 0:
+        raise BrokenSource(source, f"{command[0]} failed: {printed}")
+    return printed
+
+
+def run_silent_tool(source, *command):
+    """For a program that claims success whatever happens, and speaks only of faults."""
+    if complaint := run_tool(source, *command):
+        raise BrokenSource(source, complaint)
+
+
+@cache
+def code_behind(recipe):
+    """A module's file, and those of all the bake's modules that it imports, however indirectly."""
+    finder = ModuleFinder(path=[str(BAKE)])
+    finder.run_script(recipe)
+    return sorted(Path(module.__file__) for module in finder.modules.values() if module.__file__)
 
 
 @dataclass(frozen=True)
@@ -28,54 +68,53 @@ class Job:
 
     outputs: Sequence[str]
     sources: Sequence[Path]
-    make: Callable[[Path], None]
+    make: partial
     settings: str = ""
 
     def fingerprint(self):
         """Changes whenever a source, a setting or the code that does the baking changes."""
         digest = hashlib.sha256(self.settings.encode())
-        recipe = Path(inspect.getfile(getattr(self.make, "func", self.make)))
-        for source in (recipe, *self.sources):
-            if not source.is_file():
-                raise BrokenSource(source, "no such file")
-            digest.update(source.read_bytes())
+        for source in (*code_behind(inspect.getfile(self.make.func)), *self.sources):
+            with blaming(source):
+                digest.update(source.read_bytes())
         return digest.hexdigest()
 
+    def run(self, baked):
+        """An output appears whole or not at all."""
+        with tempfile.TemporaryDirectory(dir=baked.parent, prefix="baking-") as scratch:
+            self.make(Path(scratch))
+            for output in self.outputs:
+                (baked / output).parent.mkdir(parents=True, exist_ok=True)
+                os.replace(Path(scratch, Path(output).name), baked / output)
 
-def run_tool(source, *command):
-    """Runs a baking program on behalf of `source` and returns all that it printed."""
-    done = subprocess.run([str(word) for word in command], capture_output=True, text=True)
-    printed = (done.stdout + done.stderr).strip()
-    if done.returncode != 0:
-        raise BrokenSource(source, f"{command[0]} failed: {printed}")
-    return printed
+
+def read_stamps(file):
+    """The fingerprint with which each job last ran. Without them everything is baked afresh."""
+    try:
+        return json.loads(file.read_text())
+    except (OSError, ValueError):
+        return {}
 
 
-def bake(jobs, baked, stamp_file):
-    """Runs the stale jobs. Returns how many ran and what went wrong, a line a fault."""
-    stamps = json.loads(stamp_file.read_text()) if stamp_file.exists() else {}
+def bake(jobs, baked):
+    """Runs the stale jobs. Returns how many ran, and the set of faults that they met."""
+    stamp_file = baked.with_name(f"{baked.name}.stamps")
+    stamps, faults = read_stamps(stamp_file), set()
 
     def refresh(job):
-        key, fingerprint = job.outputs[0], job.fingerprint()
-        if stamps.get(key) == fingerprint and all((baked / o).exists() for o in job.outputs):
-            return False
-        stamps.pop(key, None)
-        with tempfile.TemporaryDirectory(dir=stamp_file.parent, prefix="baking-") as scratch:
-            job.make(Path(scratch))
-            for output in job.outputs:
-                (baked / output).parent.mkdir(parents=True, exist_ok=True)
-                os.replace(Path(scratch) / Path(output).name, baked / output)
-        stamps[key] = fingerprint
+        key = job.outputs[0]
+        try:
+            fingerprint = job.fingerprint()
+            if stamps.get(key) == fingerprint and all((baked / o).exists() for o in job.outputs):
+                return False
+            job.run(baked)
+            stamps[key] = fingerprint
+        except BrokenSource as fault:
+            faults.add(str(fault))
         return True
 
-    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-        results = [pool.submit(refresh, job) for job in jobs]
-    stamp_file.write_text(json.dumps(stamps, indent=0, sort_keys=True))
-
-    ran, faults = 0, []
-    for result in results:
-        try:
-            ran += result.result()
-        except BrokenSource as fault:
-            faults.append(str(fault))
-    return ran, faults
+    try:
+        with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+            return sum(pool.map(refresh, jobs)), faults
+    finally:  # An interrupted bake keeps what it has done.
+        stamp_file.write_text(json.dumps(stamps, indent=0, sort_keys=True))

@@ -2,12 +2,10 @@
 
 import re
 from dataclasses import dataclass
-from pathlib import Path
 
-from jobs import BrokenSource, run_tool
+from jobs import BrokenSource, run_silent_tool, run_tool
 
 RATE = 44100
-SOURCE = Path(__file__)
 
 
 @dataclass(frozen=True)
@@ -31,9 +29,8 @@ TRIM_LEADING_SILENCE = "silence 1 1s -60d"
 
 
 def sox(source, *words):
-    """Runs SoX repeatably. It only warns of clipping, so whatever it says is a fault."""
-    if complaint := run_tool(source, "sox", "-R", *words):
-        raise BrokenSource(source, complaint)
+    """Runs SoX repeatably. Clipping, of which it only warns, is a fault."""
+    run_silent_tool(source, "sox", "-R", *words)
 
 
 def measure(source, recording):

@@ -9,8 +9,7 @@ from dataclasses import replace
 from functools import partial
 from pathlib import Path
 
-import mastering
-from jobs import BrokenSource, Job, run_tool
+from jobs import BrokenSource, Job, blaming, run_silent_tool, run_tool
 from mastering import EFFECT, MUSIC, RATE, TRIM_LEADING_SILENCE, encode, limit, sox
 
 SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
@@ -52,8 +51,7 @@ def perform(score, scratch):
     sequence(score, midi)
     length = written_length(score, midi)
     options = ["-niq", "-r", RATE, "-F", played, *(f"-o{setting}" for setting in SYNTH_SETTINGS)]
-    if complaint := run_tool(score, "fluidsynth", *options, SOUND_FONT, midi):
-        raise BrokenSource(score, complaint)
+    run_silent_tool(score, "fluidsynth", *options, SOUND_FONT, midi)
     sox(score, played, toned, *TONE.split())
     return toned, length
 
@@ -73,7 +71,8 @@ def bake_effect(score, scratch):
     cut = scratch / "cut.wav"
     fade = f"fade h 0 {length}s {length // 3}s"
     sox(score, recording, cut, *fade.split(), *TRIM_LEADING_SILENCE.split())
-    quieter = re.search(r"^%%quieter (\d+)", score.read_text(), re.MULTILINE)
+    with blaming(score):
+        quieter = re.search(r"^%%quieter (\d+)", score.read_text(), re.MULTILINE)
     level = replace(EFFECT, loudness=EFFECT.loudness - int(quieter[1] if quieter else 0))
     encode(score, limit(score, cut, level), level, scratch / f"{score.stem}.ogg")
 
@@ -81,4 +80,4 @@ def bake_effect(score, scratch):
 def jobs(assets):
     for folder, make in (("music", bake_track), ("sounds", bake_effect)):
         for score in sorted((assets / folder).glob("*.abc")):
-            yield Job([f"sounds/{score.stem}.ogg"], [score, mastering.SOURCE], partial(make, score))
+            yield Job([f"sounds/{score.stem}.ogg"], [score], partial(make, score))

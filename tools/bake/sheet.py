@@ -11,9 +11,9 @@ from pathlib import Path
 
 import cast
 from doll import colours, rig, table
-from jobs import BrokenSource, run_tool
+from jobs import ASSETS, BrokenSource, run_tool
 
-FOLDER = Path(__file__).resolve().parents[2] / "assets" / "cast"
+FOLDER = ASSETS / "cast"
 CELL_WIDTH, CELL_HEIGHT = 512, 620
 BACKINGS = ["#8fc4f7", "#fcd988", "#c293ee", "#9fe0c0", "#f9b4cc", "#8672d8"]
 MANNEQUIN = (

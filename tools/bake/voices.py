@@ -4,8 +4,7 @@ import re
 import tomllib
 from functools import partial
 
-import mastering
-from jobs import BrokenSource, Job, run_tool
+from jobs import BrokenSource, Job, blaming, run_silent_tool
 from mastering import RATE, TRIM_LEADING_SILENCE, VOICE, encode, limit, sox
 
 # Festival's speaker is calm and low. Made to speak slowly and then played fast, she is younger and
@@ -33,23 +32,27 @@ def festival_script(line, pronunciations):
 
 
 def bake_line(table, name, script, scratch):
-    spoken, bright = scratch / "spoken.wav", scratch / "bright.wav"
+    source, spoken, bright = f"{table}: {name}", scratch / "spoken.wav", scratch / "bright.wav"
     save = f'(utt.save.wave spoken "{spoken}" \'riff)'
-    if complaint := run_tool(table, "festival", "--heap", 500_000, "--batch", *script, save):
-        raise BrokenSource(table, f"{name}: {complaint}")
-    sox(table, spoken, "--bits", 32, bright, *ANNOUNCER.split())
-    encode(table, limit(table, bright, VOICE), VOICE, scratch / f"{name}.ogg")
+    run_silent_tool(source, "festival", "--heap", 500_000, "--batch", *script, save)
+    sox(source, spoken, "--bits", 32, bright, *ANNOUNCER.split())
+    encode(source, limit(source, bright, VOICE), VOICE, scratch / f"{name}.ogg")
+
+
+def read_sections(table, *names):
+    with blaming(table):
+        document = tomllib.loads(table.read_text())
+    for name in names:
+        section = document.get(name)
+        if not isinstance(section, dict) or not all(isinstance(v, str) for v in section.values()):
+            raise BrokenSource(table, f"[{name}] must be there, and hold only text in quotes")
+        yield section
 
 
 def jobs(assets):
     table = assets / "voices.toml"
-    if not table.exists():
-        return
-    try:
-        voices = tomllib.loads(table.read_text())
-    except tomllib.TOMLDecodeError as fault:
-        raise BrokenSource(table, fault) from fault
-    for name, line in voices["lines"].items():
-        script = festival_script(line, voices["pronunciations"])
+    lines, pronunciations = read_sections(table, "lines", "pronunciations")
+    for name, line in lines.items():
+        script = festival_script(line, pronunciations)
         make = partial(bake_line, table, name, script)
-        yield Job([f"sounds/{name}.ogg"], [mastering.SOURCE], make, settings="".join(script))
+        yield Job([f"sounds/{name}.ogg"], [], make, settings="".join(script))

@@ -2,6 +2,8 @@
 
 import re
 
+from jobs import blaming
+
 INK = "#2a1745"
 WHITE = "#ffffff"
 
@@ -58,4 +60,6 @@ def look_up(word, palette):
 
 def read_palette(stylesheet):
     """The named colours, and the slots as a drawing program shows them."""
-    return dict(re.findall(r"\.(\w+) *\{ *color: *(#\w{6}) *\}", stylesheet.read_text()))
+    with blaming(stylesheet):
+        text = stylesheet.read_text()
+    return dict(re.findall(r"\.(\w+) *\{ *color: *(#[0-9a-fA-F]{6}) *\}", text))

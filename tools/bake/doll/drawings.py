@@ -5,7 +5,7 @@ import re
 from functools import cache
 from xml.etree import ElementTree
 
-from jobs import BrokenSource
+from jobs import BrokenSource, blaming
 
 NUMBER = r"-?(?:\d+\.?\d*|\.\d+)"
 NUMBERS_PER_SEGMENT = {"M": 2, "L": 2, "H": 1, "V": 1, "Q": 4, "C": 6}
@@ -14,10 +14,8 @@ NUMBERS_PER_SEGMENT = {"M": 2, "L": 2, "H": 1, "V": 1, "Q": 4, "C": 6}
 @cache
 def read(file):
     """The root element of a drawing, with plain tag names."""
-    try:
+    with blaming(file):
         root = ElementTree.parse(file).getroot()
-    except (OSError, ElementTree.ParseError) as fault:
-        raise BrokenSource(file, fault) from None
     for element in root.iter():
         element.tag = element.tag.rpartition("}")[2]
     return root
@@ -28,17 +26,20 @@ def follow(file, href):
     """The file and the element to which a <use> in `file` refers."""
     name, _, wanted = href.partition("#")
     home = (file.parent / name).resolve() if name else file
-    element = read(home).find(f".//*[@id='{wanted}']") if home.is_file() else None
-    if element is None:
-        raise BrokenSource(file, f"'{href}' refers to nothing")
-    return home, element
+    for element in read(home).iter() if home.is_file() else []:
+        if element.get("id") == wanted:
+            return home, element
+    raise BrokenSource(file, f"'{href}' refers to nothing")
 
 
-@cache
-def files_behind(file):
-    """A drawing and all those from which it borrows."""
-    lenders = {follow(file, use.get("href", ""))[0] for use in read(file).iter("use")} - {file}
-    return frozenset({file}.union(*map(files_behind, lenders)))
+def files_behind(files):
+    """The drawings, and all those from which they borrow."""
+    found, waiting = set(), set(files)
+    while waiting:
+        file = waiting.pop()
+        found.add(file)
+        waiting |= {follow(file, use.get("href", ""))[0] for use in read(file).iter("use")} - found
+    return found
 
 
 def determinant(transform):
@@ -46,7 +47,15 @@ def determinant(transform):
     factors = []
     for name, arguments in re.findall(r"(scale|matrix)\(([^)]*)\)", transform):
         n = [float(number) for number in re.findall(NUMBER, arguments)]
-        factors.append(n[0] * n[-1] if name == "scale" else n[0] * n[3] - n[1] * n[2])
+        match name, n:
+            case "scale", [_] | [_, _]:
+                factors.append(n[0] * n[-1])
+            case "matrix", [a, b, c, d, _, _]:
+                factors.append(a * d - b * c)
+            case _:
+                factors.append(0)
+    if not all(factors):
+        raise ValueError(f"the transform '{transform}' leaves nothing to see")
     return math.prod(factors)
 
 
@@ -73,6 +82,8 @@ def segments(path):
 def whole(half):
     """Closes a path with its own reflection in the line x = 0."""
     there = list(segments(half))
+    if not there:
+        raise ValueError("a half must be a <path> with points in it")
     back = [[there[-1][-1]]]
     for before, segment in reversed(list(zip(there, there[1:]))):
         back.append([*segment[-2::-1], before[-1]])

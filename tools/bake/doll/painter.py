@@ -4,7 +4,7 @@ import math
 from dataclasses import dataclass, replace
 from pathlib import Path
 
-from jobs import BrokenSource
+from jobs import blaming
 
 from . import colours, drawings
 
@@ -55,6 +55,9 @@ class Brush:
     def mirrored(self):
         return replace(self, area=-self.area)
 
+    def shaded(self, colour):
+        return colours.skin_shade(colour) if self.colour == "skin" else colours.shade(colour)
+
     def unscaled(self, length):
         """A length that stays the same on the figure however the shape is scaled."""
         return round(length / math.sqrt(abs(self.area)), 2)
@@ -78,7 +81,7 @@ def opening_of(element, brush):
     geometry = {name: element.get(name) for name in (*GEOMETRY[element.tag], "transform")}
     for word in classes(element):
         if word == "half":
-            geometry["d"] = drawings.whole(geometry["d"])
+            geometry["d"] = drawings.whole(element.get("d", ""))
         elif word in brush.arm_paths:
             geometry["d"] = brush.arm_paths[word]
     return f"<{element.tag}" + "".join(f' {k}="{v}"' for k, v in geometry.items() if v)
@@ -94,16 +97,19 @@ class Pass:
     def draw(self, elements, brush):
         drawn = [element for element in elements if element.tag not in NOT_DRAWN]
         markup = ""
-        try:
+        with blaming(brush.file):
             for element, after in zip(drawn, [*drawn[1:], None]):
                 if "inside" in classes(element):
                     continue
                 inside = after if after is not None and "inside" in classes(after) else None
-                markup += self.element(element, inside, brush)
-                if "mirror" in classes(element):
-                    markup += group(self.element(element, inside, brush.mirrored()), "scale(-1 1)")
-        except ValueError as fault:
-            raise BrokenSource(brush.file, fault) from None
+                markup += self.with_twin(element, inside, brush)
+        return markup
+
+    def with_twin(self, element, inside, brush):
+        """The element, and its reflection if it asks for one."""
+        markup = self.element(element, inside, brush)
+        if "mirror" in classes(element):
+            markup += group(self.element(element, inside, brush.mirrored()), "scale(-1 1)")
         return markup
 
     def element(self, element, inside, outer):
@@ -189,10 +195,7 @@ class Painter(Pass):
 
         details = ""
         if inside is not None:
-            details = self.element(inside, None, replace(outer, finish="mark"))
-            if "mirror" in classes(inside):
-                twin = self.element(inside, None, replace(outer.mirrored(), finish="mark"))
-                details += group(twin, "scale(-1 1)")
+            details = self.with_twin(inside, None, replace(outer, finish="mark"))
 
         if brush.finish == "line":
             return stroked(opening, top, brush.width, f' stroke-opacity="{opacity}"')
@@ -213,21 +216,19 @@ class Painter(Pass):
         """The shape in its shade, then in its fill moved towards the light, then its line."""
         markup = f'{opening} fill="{self.fade(top, bottom)}"/>'
         if brush.finish == "part":
-            shade = colours.skin_shade if brush.colour == "skin" else colours.shade
             x, y = map(float, brush.shade.split())
             details = group(markup, outer.towards_light(x, y)) + details
-            markup = f'{opening} fill="{self.fade(shade(top), shade(bottom))}"/>'
+            markup = f'{opening} fill="{self.fade(brush.shaded(top), brush.shaded(bottom))}"/>'
         line = stroked(opening, colours.tinted_ink(top), brush.unscaled(brush.width))
         return markup + self.clipped(details, opening) + line
 
     def tube(self, opening, colour, _bottom, details, brush, outer):
         """A thick stroke as a part: its line, its shade, and a thinner stroke on the lit side."""
-        shade = colours.skin_shade if brush.colour == "skin" else colours.shade
         line = brush.unscaled(LINE_WIDTH)
         core = max(brush.width - line, 1)
         lit = stroked(opening, colour, core * 0.76)
         markup = stroked(opening, colours.tinted_ink(colour), brush.width + line)
-        markup += stroked(opening, shade(colour), core)
+        markup += stroked(opening, brush.shaded(colour), core)
         markup += group(lit, outer.towards_light(core * 0.09, core * 0.09))
         if details:
             markup += self.masked(details, stroked(opening, colours.WHITE, core))

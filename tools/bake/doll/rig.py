@@ -16,6 +16,7 @@ class Layer:
     depth: str  # where the shapes go that are in no depth's group
 
 
+# By column of units.csv, in the table's order.
 LAYERS = {
     "head": Layer("heads", "head"),
     "eyes": Layer("eyes", "eye"),
@@ -34,7 +35,7 @@ LAYERS = {
 BEHIND_THE_HEAD = ["hat-back", "hair-back"]
 BODY = ["tail", "leg", "lower-body", "body"]
 ARMS = ["drape", "sleeve", "cuff", "shoulder", "collar", "prop", "hand", "over-hand"]
-HEAD = ["head", "face", "eye", "glint", "closed", "mouth", "mask", "hair", "brow", "hat"]
+HEAD = ["head", "face", "eye", "glint", "closed", "mouth", "mask", "hair", "brow", "lock", "hat"]
 DEPTHS = ["back", *BEHIND_THE_HEAD, *BODY, *ARMS, *HEAD, "front"]
 
 # The elbow and the hand of the arm on the picture's right. Sleeves are drawn on "hold".
@@ -157,6 +158,8 @@ def elements_by_depth(piece):
             raise BrokenSource(piece.file, f"'{name}' is no depth")
         if element.tag not in NOT_DRAWN:
             found[name if name in DEPTHS else LAYERS[piece.column].depth].append(element)
+    if not found:
+        raise BrokenSource(piece.file, "the layer is blank")
     return found
 
 
@@ -186,12 +189,13 @@ def draw(unit, blinking=False):
     def shadow(casters, receiver, colour, opacity, drop):
         shapes = "".join(drawn(caster, Silhouette(colour)) for caster in casters)
         markup = f'<g opacity="{opacity}" transform="translate(3 {drop})">{shapes}</g>'
-        return painter.masked(markup, drawn(receiver, Silhouette(colours.WHITE))) if shapes else ""
+        lit = drawn(receiver, Silhouette(colours.WHITE))
+        return painter.masked(markup, lit) if shapes and lit else ""
 
     shaded_skin = colours.multiply(unit.palette["skin"], (0.77, 0.17, 0.27))
     shadows = {
-        "head": shadow(["hair", "hat"], "head", shaded_skin, 0.3, 12),
-        "hair": shadow(["hat"], "hair", colours.INK, 0.22, 8),
+        "head": shadow(["hair", "lock", "hat"], "head", shaded_skin, 0.3, 12),
+        **{hair: shadow(["hat"], hair, colours.INK, 0.22, 8) for hair in ("hair", "lock")},
         "body": shadow(["head"], "body", colours.INK, 0.22, 10),
     }
     contour = "".join(tilted(d, drawn(d, Silhouette(colours.INK, CONTOUR))) for d in DEPTHS)

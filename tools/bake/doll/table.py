@@ -3,16 +3,12 @@
 from dataclasses import dataclass
 from pathlib import Path
 
-from jobs import BrokenSource
+from jobs import blaming
 
 from . import colours, rig
 
 SLOTS = ["skin", "hair", "tips", "eye", "main", "sub", "acc"]
-PIECE_COLUMNS = [
-    *("head", "eyes", "mouth", "fringe", "hairdo", "outfit", "sleeves", "legs"),
-    *("hat", "prop", "offhand", "extras"),
-]
-COLUMNS = ["id", "name", *SLOTS, "pose", *PIECE_COLUMNS]
+COLUMNS = ["id", "name", *SLOTS, "pose", *rig.LAYERS]
 UNITS_PER_CASE = 10
 
 
@@ -60,7 +56,7 @@ def read_unit(folder, row, named_colours):
         palette[slot] = colours.look_up(cell[slot], palette)
     pieces = [
         read_piece(folder, column, word, palette)
-        for column in PIECE_COLUMNS
+        for column in rig.LAYERS
         for word in cell[column].split()
         if word != "-"
     ]
@@ -69,19 +65,20 @@ def read_unit(folder, row, named_colours):
 
 
 def read_units(folder):
-    """Every unit of the table in `folder`. No two may share an id, or all of their pieces."""
+    """Every unit of the table in `folder`. The ids count up, and no two wear the same pieces."""
     table, named_colours = folder / "units.csv", colours.read_palette(folder / "palette.css")
-    units, wearers = {}, {}
-    for number, row in enumerate(table.read_text().splitlines(), 1):
+    with blaming(table):
+        rows = table.read_text().splitlines()
+    units, wearers = [], {}
+    for number, row in enumerate(rows, 1):
         if not row.strip() or row.startswith("#"):
             continue
-        try:
+        with blaming(f"{table}:{number}"):
             unit = read_unit(folder, row, named_colours)
-            if units.setdefault(unit.id, unit) is not unit:
-                raise ValueError(f"the id {unit.id} is taken")
+            units.append(unit)
+            if unit.id != len(units):
+                raise ValueError(f"the id is {unit.id} where {len(units)} is due")
             twin = wearers.setdefault(frozenset(piece.file for piece in unit.pieces), unit)
             if twin is not unit:
                 raise ValueError(f"{unit.name} wears just what {twin.name} wears")
-        except ValueError as fault:
-            raise BrokenSource(f"{table}:{number}", fault) from None
-    return sorted(units.values(), key=lambda unit: unit.id)
+    return units
