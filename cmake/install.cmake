@@ -1,7 +1,7 @@
 # The game looks for its assets in ../share/mirakosu from where it stands, under any prefix.
 install(TARGETS mirakosu DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/mirakosu/assets)
-install(FILES settings.example.toml DESTINATION share/doc/mirakosu)
+install(FILES CREDITS.md settings.example.toml DESTINATION share/doc/mirakosu)
 install(FILES packaging/mirakosu.desktop DESTINATION share/applications)
 
 set(drawing ${PROJECT_SOURCE_DIR}/assets/art/logo/app-icon.svg)
