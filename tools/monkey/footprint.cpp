@@ -11,7 +11,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace mirakosu::monkey {
 namespace {
 
-constexpr Footprint leeway{.clips = 200, .loops = 40, .heapKilobytes = 512};
+constexpr Footprint leeway{.clips = 20, .loops = 30, .heapKilobytes = 256};
 
 Int clipsIn(const scene::Clip& clip) {
     Int count = 1;
