@@ -12,9 +12,15 @@ TEST(RaidBosses, StatsStepUpAtTheEdgesOfTheBands) {
     struct Row {
         Int level, hpPerLevel, hitPerLevel;
     };
-    for (const auto& [level, hp, hit] : std::vector<Row>{
-             {1, 2000, 30}, {2, 5000, 50}, {9, 5000, 50}, {10, 10000, 100}, {289, 280000, 7000},
-             {300, 290000, 7500}, {301, 320000, 7700}, {950, 900000, 14000}, {999, 1000000, 15000}}) {
+    for (const auto& [level, hp, hit] : std::vector<Row>{{1, 2000, 30},
+                                                         {2, 5000, 50},
+                                                         {9, 5000, 50},
+                                                         {10, 10000, 100},
+                                                         {289, 280000, 7000},
+                                                         {300, 290000, 7500},
+                                                         {301, 320000, 7700},
+                                                         {950, 900000, 14000},
+                                                         {999, 1000000, 15000}}) {
         EXPECT_EQ(raidBossStats(level).hp, level * hp) << level;
         EXPECT_EQ(raidBossStats(level).hit, level * hit) << level;
     }

@@ -30,7 +30,8 @@ TEST_F(HomePanels, PanelsThatOpenTogetherAreClosedInTurn) {
     promptForRating();
     EXPECT_EQ(text("megashow.ticketsg"), "x65");
 
-    const std::vector<std::string> frontToBack{"claimticketsbt", "laterbt", "shownews.closebt", "optionsbt"};
+    const std::vector<std::string> frontToBack{"claimticketsbt", "laterbt", "shownews.closebt",
+                                               "optionsbt"};
     for (auto button = frontToBack.begin(); button + 1 != frontToBack.end(); ++button) {
         EXPECT_FALSE(canTap(button[1])) << *button;
         EXPECT_FALSE(visible("char1"));
@@ -123,8 +124,10 @@ TEST_F(HomePanels, TheStatisticsCountWinsAndEveryTier) {
     tap("statsbt");
     std::vector<std::string> lines;
     for (Int line = 1; line <= 9; ++line) lines.push_back(text(scene::numbered("t", line)));
-    EXPECT_THAT(lines, ElementsAre("Total Units: 6/180", "Total Pulls: 4321", "Total Common: 0", "Total Rares: 1",
-        "Total Super Rares: 20", "Total Ultra Rares: 300", "Bosses Defeated: 0", "Total Losses: 7", "Total Mega Rares: 4000"));
+    EXPECT_THAT(lines,
+                ElementsAre("Total Units: 6/180", "Total Pulls: 4321", "Total Common: 0",
+                            "Total Rares: 1", "Total Super Rares: 20", "Total Ultra Rares: 300",
+                            "Bosses Defeated: 0", "Total Losses: 7", "Total Mega Rares: 4000"));
 }
 
 TEST_F(HomePanels, AResetNeedsConfirmingAndOutlastsTheRun) {
