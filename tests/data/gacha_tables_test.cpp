@@ -1,5 +1,7 @@
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,55 @@ TEST(MegaDraw, BothEdgesOfEveryRangeGiveItsTier) {
                                                 {46, Rare},      {47, SuperRare}, {80, SuperRare},
                                                 {81, UltraRare}, {100, UltraRare}};
     for (const auto& [roll, rarity] : edges) EXPECT_EQ(megaTierOfRoll(roll).rarity, rarity) << roll;
+}
+
+// Each tier's units as the draw lists them, in runs of ids; the codes count through them.
+TEST(MegaDraw, EveryCodeDrawsItsListedUnit) {
+    using Run = std::pair<Int, Int>;
+    // clang-format off
+    const std::vector<Run> lists[] = {
+        {{1, 4}, {11, 14}, {21, 24}, {31, 34}, {41, 44}, {51, 54}, {61, 64}, {71, 74}, {81, 84},
+         {91, 94}, {101, 104}, {111, 115}, {121, 121}, {131, 131}, {141, 141}, {151, 151},
+         {161, 161}},
+        {{5, 7}, {15, 17}, {25, 27}, {35, 37}, {45, 47}, {55, 57}, {65, 67}, {75, 77}, {85, 87},
+         {95, 97}, {105, 107}, {122, 123}, {132, 132}, {142, 142}, {152, 152}, {162, 162},
+         {171, 173}},
+        {{8, 9}, {18, 19}, {28, 29}, {38, 39}, {48, 49}, {58, 59}, {68, 69}, {78, 79}, {88, 89},
+         {98, 99}, {108, 109}, {116, 120}, {124, 129}, {133, 137}, {143, 147}, {153, 157},
+         {163, 167}, {174, 178}},
+        {{10, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}, {60, 60}, {70, 70}, {80, 80}, {90, 90},
+         {100, 100}, {110, 110}, {130, 130}, {138, 140}, {148, 150}, {158, 160}, {168, 170},
+         {179, 180}},
+    };
+    // clang-format on
+    for (std::size_t tier = 0; tier < megaTiers.size(); ++tier) {
+        Int code = megaTiers[tier].firstCode;
+        for (const auto& [first, last] : lists[tier]) {
+            for (Int unit = first; unit <= last; ++unit, ++code) {
+                EXPECT_EQ(megaDrawRow(code).id, unit) << code;
+                EXPECT_EQ(megaTierOfCode(code).rarity, megaTiers[tier].rarity) << code;
+            }
+        }
+        EXPECT_EQ(code - 1, megaTiers[tier].lastCode) << "tier " << tier + 1;
+    }
+}
+
+TEST(MegaDraw, TheRowsOfTheirOwnHoldTheirOwnElementOrName) {
+    using enum Element;
+    constexpr struct {
+        Int code;
+        Element element;
+        std::string_view name;
+    } rows[] = {
+        {122, Water, "Splashy Noa"},        {131, Darkness, "Norah Nightgown"},
+        {133, Water, "Hang Ten Kai"},       {215, Darkness, "Ferrywoman Lethe"},
+        {221, Earth, "Riff Ramona"},        {304, Earth, "Glacier Ingrith"},
+        {315, Darkness, "Lantern Tomoshi"}, {317, Water, "Prince Nacre"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(megaDrawRow(row.code).element, row.element) << row.code;
+        EXPECT_EQ(megaDrawRow(row.code).name, row.name) << row.code;
+    }
 }
 
 TEST(MegaDraw, EveryUnitHasOneRowInOrderAndOnlyNineDifferFromTheCatalogue) {

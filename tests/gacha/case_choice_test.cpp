@@ -44,5 +44,28 @@ TEST_F(CaseChoice, AButtonTappedDuringASlideOpensTheCaseBeingSlidIn) {
     EXPECT_TRUE(visible("hs1"));
 }
 
+TEST_F(CaseChoice, PageFiveLeadsToTheLastCasesTheLobbyAndTheLevelPageAndBack) {
+    tap("viewprevbt");
+    tick(15);
+    calls();
+    tap("gachabt3");
+    EXPECT_EQ(game().shown(), Screen::MegaLobby);
+    EXPECT_EQ(state().backx, ReturnTarget::CaseChoice);
+    tap("backbtg");
+    EXPECT_EQ(game().shown(), Screen::CaseChoice);
+    EXPECT_THAT(calls(), testing::Not(testing::Contains("stop")));
+    EXPECT_EQ(clip("pageani").viewLabel(), "page5");
+
+    tap("gachabt4");
+    EXPECT_EQ(game().shown(), Screen::LevelUp);
+    EXPECT_EQ(state().pick, 1);
+    tap("backbtggg");
+    EXPECT_EQ(game().shown(), Screen::CaseChoice);
+
+    tap("gachabt2");
+    EXPECT_EQ(state().gachacase, 18);
+    EXPECT_EQ(state().backx, ReturnTarget::CaseChoice);
+}
+
 }  // namespace
 }  // namespace mirakosu

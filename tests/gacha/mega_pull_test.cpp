@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "data/mega_draw.h"
 #include "support/play_test.h"
 
@@ -11,18 +13,21 @@ class MegaPull : public PlayTest {
 protected:
     MegaPull() { reachHomeAfterTutorial(); }
 
-    // Starts a pull whose twenty cards all have this draw code.
-    void pull(Int code) {
-        const MegaTier& tier = megaTierOfCode(code);
+    // Starts a pull whose cards have these draw codes, in order.
+    void pull(const std::vector<Int>& codes) {
         state().gems() = 3;
         game().goTo(Screen::MegaLobby);
-        for (Int card = 1; card <= megaCards; ++card) {
+        for (const Int code : codes) {
+            const MegaTier& tier = megaTierOfCode(code);
             queueDraw(tier.lowestRoll, 1, 100);
             queueDraw(code, tier.firstCode, tier.lastCode);
         }
         tap("gachabtg");
         calls();
     }
+
+    // Starts a pull whose twenty cards all have this draw code.
+    void pull(Int code) { pull(std::vector<Int>(megaCards, code)); }
 
     Int tickToFinish() {
         return tickUntil([&] { return state().finishgacha == Flag::On; }, 1000);
@@ -70,6 +75,40 @@ TEST_F(MegaPull, EachCardIsCreditedOnceAndAReplayPaysNothing) {
     EXPECT_EQ(text("bss.gachax"), "100000");
     EXPECT_EQ(storage.valueOf("o61"), 400);
     EXPECT_EQ(state().c[122], 80);
+}
+
+TEST_F(MegaPull, EachTierPaysItsOwnChocolatesScoreAndFrame) {
+    std::vector<Int> codes(12, 154);
+    codes.insert(codes.end(), 5, 201);
+    codes.insert(codes.end(), 3, 358);
+    const Int balance = state().chocolateBalance();
+    pull(codes);
+    EXPECT_EQ(state().chocolates, 472);
+    EXPECT_EQ(state().chocolateBalance(), balance);
+    EXPECT_EQ(view("pp12.framex"), 1);
+    EXPECT_EQ(view("pp13.framex"), 5);
+    EXPECT_EQ(view("pp20.framex"), 8);
+    EXPECT_EQ(view("pp20.prize"), 178);
+
+    tap("btbt1");
+    tap("btbt1");
+    tickToFinish();
+    EXPECT_EQ(text("showchoco.choco"), "+472");
+    EXPECT_EQ(state().chocolateBalance(), balance + 472);
+    EXPECT_EQ(state().gachascore, 85'000);
+    EXPECT_THAT(calls(), Not(Contains("unlock mega_score")));
+
+    // The intro turned card 1 after the others, and the card shown last cannot be replayed.
+    tap("re1");
+    tick();
+    EXPECT_EQ(state().effect, Flag::Off);
+    tap("re13");
+    tick(20);
+    EXPECT_EQ(view("creveal.stars"), 3);
+    EXPECT_EQ(view("re13"), 14);
+    EXPECT_FALSE(clip("re13").playing());
+    EXPECT_EQ(state().c[5], 20);
+    EXPECT_EQ(text("bss.gachax"), "85000");
 }
 
 TEST_F(MegaPull, ATapThatDisplacesTheIntrosCardCannotStallThePull) {
