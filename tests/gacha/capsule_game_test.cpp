@@ -113,6 +113,14 @@ TEST_F(CapsuleGame, TheCruiseTicksEveryFourthTickOrEveryThirdAtDoubleSpeed) {
     }
 }
 
+TEST_F(CapsuleGame, WithEffectsOffTheBeltIsSilentAndItsLatchesStayArmed) {
+    state().mutesfx = Flag::On;
+    startSpin(95);
+    tickTo(SpinPhase::Award);
+    EXPECT_THAT(calls(), Not(Contains("play tickx")));
+    EXPECT_TRUE(std::ranges::all_of(state().play, [](Flag armed) { return armed == Flag::Off; }));
+}
+
 TEST_F(CapsuleGame, APrizePaysCountsAndSoundsByItsCaseAndRarity) {
     struct Row {
         Int gachaCase, roll, unit, score, chocolates, band;
@@ -155,6 +163,45 @@ TEST_F(CapsuleGame, TheTenthUnitOfACaseUnlocksItsAchievement) {
     EXPECT_EQ(text("award.prize.namex"), "Empress Quorvie");
 }
 
+TEST_F(CapsuleGame, OnAutoTheNextSpinFollowsTheCardsFullOrShortRun) {
+    for (const auto& [speed, ticks] : {std::pair{Flag::Off, 30}, {Flag::On, 15}}) {
+        open(1);
+        state().doublespeed = speed;
+        tap("autobt");
+        tickTo(SpinPhase::Award);
+        EXPECT_EQ(tickTo(SpinPhase::Spinning), ticks);
+    }
+}
+
+// The card keeps its own element for unit 67, whatever the catalogue's detail row says.
+TEST_F(CapsuleGame, TheCardShowsUnit67AsEarth) {
+    open(7);
+    win(13);
+    EXPECT_EQ(view("award.prize.char"), 67);
+    EXPECT_EQ(view("award.prize.elementx"), number(Element::Earth));
+    EXPECT_EQ(view("award.prize.bgx"), number(Element::Earth));
+}
+
+TEST_F(CapsuleGame, AGameArmsTheRatePromptFromLevelFourUntilRated) {
+    struct Row {
+        Int level, rated;
+        RatePrompt before, after;
+    };
+    using enum RatePrompt;
+    constexpr Row rows[] = {
+        {3, 0, None, None},         {4, 0, None, Armed},        {4, 2, None, None},
+        {9, 0, Accepted, Accepted}, {9, 0, Declined, Declined},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.level);
+        state().playerLevel() = row.level;
+        state().ratingRewardMarker() = row.rated;
+        state().rater = row.before;
+        open(1);
+        EXPECT_EQ(state().rater, row.after);
+    }
+}
+
 TEST_F(CapsuleGame, ModesChangeOnlyBetweenSpinsButAutoCanAlwaysBeStopped) {
     tap("autobt");
     tickTo(SpinPhase::Award);
@@ -188,6 +235,7 @@ TEST_F(CapsuleGame, ACardDismissedEarlyGivesNoCue) {
 
 TEST_F(CapsuleGame, TheResultsListEverySpinEvenIfTheLastCardIsDismissedAtOnce) {
     state().highscore[1] = 90'000;
+    tap("x2bt");
     for (Int spin = 1; spin <= spinsPerGame; ++spin) {
         win(spin == spinsPerGame ? 1 : 100);
         tap("award");
@@ -198,6 +246,7 @@ TEST_F(CapsuleGame, TheResultsListEverySpinEvenIfTheLastCardIsDismissedAtOnce) {
     EXPECT_EQ(text("finalx.totalscore"), "Total Score: 19000");
     EXPECT_EQ(text("finalx.highscorex"), "Highscore: 90000");
     EXPECT_EQ(text("showchoco.choco"), "+327");
+    EXPECT_EQ(state().doublespeed, Flag::Off);
 }
 
 TEST_F(CapsuleGame, LeavingEarlyKeepsTheUnitsAndForfeitsTheRest) {

@@ -4,6 +4,7 @@ namespace mirakosu {
 namespace {
 
 using scene::numbered;
+using testing::Contains;
 using testing::ElementsAre;
 
 class GachaJourney : public PlayTest {
@@ -38,8 +39,10 @@ TEST_F(GachaJourney, EveryCaseIsPlayedAndItsBestScoreKept) {
 
 TEST_F(GachaJourney, APlayerReadsUpSpinsByHandSharesAndRetries) {
     tap("newcasebt1");
-    for (const char* control : {"helpbt", "help", "prizesbt", "prizes", "p10"}) tap(control);
+    for (const char* control : {"leaderboardbt", "helpbt", "help", "prizesbt", "prizes", "p10"})
+        tap(control);
     tick();
+    EXPECT_THAT(calls(), Contains("show_board case_13"));
     EXPECT_EQ(text("unitshow.namex"), "Amorie");
     tap("tapper");
     for (Int spin = 1; spin <= spinsPerGame; ++spin) {

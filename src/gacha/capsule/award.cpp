@@ -22,9 +22,11 @@ Int& pullCounter(GameState& state, Rarity rarity) {
     }
 }
 
-// On auto, a card that comes to rest asks for the next spin, or for the results after the last.
-void cueAutoPlay(GameState& state) {
-    if (state.automode != Flag::On || state.startgacha != SpinPhase::Award) return;
+// On auto, a card that comes to rest asks for the next spin, or for the results after the last;
+// but only while its own prize is the one shown.
+void cueAutoPlay(GameState& state, Int spin) {
+    const bool shown = state.startgacha == SpinPhase::Award && currentSpin(state) == spin;
+    if (state.automode != Flag::On || !shown) return;
 
     if (state.tickets > 0) {
         state.clickgacha = Request::Pending;
@@ -44,7 +46,9 @@ void revealPrize(Game& game, const UnitEntry& unit, Int oldLevel) {
     Clip& card = award["prize"];
     showOnPrizeCard(card, unit,
                     std::to_string(oldLevel) + " > " + std::to_string(state.c[unit.id]));
-    for (const Int stop : prizeCardStops) card.script(stop, [&state] { cueAutoPlay(state); });
+    for (const Int stop : prizeCardStops) {
+        card.script(stop, [&state, spin = currentSpin(state)] { cueAutoPlay(state, spin); });
+    }
     card.play(state.doublespeed == Flag::On ? scene::View("faster") : 1);
 }
 
