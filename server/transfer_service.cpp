@@ -64,7 +64,11 @@ TransferService::Answer TransferService::upload(const std::string& client,
 
     const auto sent = readUploadForm(body);
     if (!sent) return {Status::BadRequest};
-    return {store_.keep(*sent) ? Status::Ok : Status::Conflict};
+    if (store_.keep(*sent)) return {Status::Ok};
+
+    // A conflict tells that the number is taken, so it counts as a guess that missed.
+    limiter_.allowMiss(client, Clock::now());
+    return {Status::Conflict};
 }
 
 // The limiter is asked after the look-up, so that guesses sent side by side cannot outrun it.

@@ -172,6 +172,14 @@ TEST_F(Server, BarsAGuesserWhateverAddressItClaims) {
     EXPECT_EQ(upload(account, sampleCopy(1)), 429);
 }
 
+// Otherwise uploads would find the taken numbers, and restores would fetch them without a miss.
+TEST_F(Server, UploadsOntoTakenNumbersCountAsMisses) {
+    ASSERT_EQ(upload(account, sampleCopy()), 200);
+    for (Int probe = 1; probe <= 20; ++probe) EXPECT_EQ(upload(account, sampleCopy(probe)), 409);
+    EXPECT_EQ(ask(account, "10.0.0.1"), 429);
+    EXPECT_EQ(upload(account + 1, sampleCopy()), 429);
+}
+
 TEST_F(Server, BehindAProxyCountsTheForwardedAddress) {
     server.emplace(database, 0, std::vector<std::string>{"--proxy", "127.0.0.1"});
     for (int miss = 0; miss < 20; ++miss) ask(miss, std::to_string(miss) + ".0.0.0, 10.0.0.1");
