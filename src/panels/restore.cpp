@@ -101,6 +101,7 @@ void takeReply(Game& game, const std::optional<std::string>& body) {
 void request(Game& game, const Int& opening) {
     if (!numberIsComplete(game.state)) return;
 
+    showEntry(game);  // the digits may have changed since the last tick
     game.sounds.click();
     game.stage.restorePanel["noreply"].visible = false;
     game.platform.http.post(

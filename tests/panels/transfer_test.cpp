@@ -117,6 +117,11 @@ TEST_F(Restoring, TheKeypadTakesNineDigits) {
     tap("restorebt");
     EXPECT_EQ(http.requests[0].url, "http://127.0.0.1:8787/test/controlpanel2.php");
     EXPECT_EQ(http.requests[0].form, restoreForm(1'002'003));
+
+    tap("delbt");
+    tap("numbt5");
+    tap("restorebt");
+    EXPECT_EQ(http.requests[1].form, restoreForm(1'002'005));
 }
 
 TEST_F(Restoring, ACopyReplacesWhatTravelsAndSilencesTheTitleIfItsMusicIsOff) {
