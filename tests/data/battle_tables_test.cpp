@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/element_match.h"
 #include "data/quest_stages.h"
 #include "data/raid_bosses.h"
 #include "data/raid_stages.h"
@@ -26,15 +27,51 @@ TEST(RaidBosses, StatsStepUpAtTheEdgesOfTheBands) {
     }
 }
 
-TEST(RaidBosses, AnElementalStageIsGuardedByItsOwnElement) {
+TEST(RaidBosses, AnElementalStageIsGuardedByItsOwnElementAndRarerUnitsAsItRises) {
+    struct Band {
+        Int level;
+        Rarity rarity;
+    };
     for (Int stage = 1; stage < randomRaidStage; ++stage) {
-        for (const Int level : {-3, 9, 10, 20, 30}) {
+        for (const auto& [level, rarity] : std::vector<Band>{{-3, Rarity::Rare},
+                                                             {9, Rarity::Rare},
+                                                             {10, Rarity::SuperRare},
+                                                             {29, Rarity::UltraRare},
+                                                             {30, Rarity::MegaRare},
+                                                             {999, Rarity::MegaRare}}) {
             EXPECT_FALSE(raidBosses(stage, level).empty());
             for (const Int unit : raidBosses(stage, level)) {
                 EXPECT_EQ(unitEntry(unit).element, Element{stage}) << unit;
+                // Earth has no Ultra Rare of its own and sends its Super Rares again.
+                const bool earthsSecondBand = stage == 2 && level >= 20 && level < 30;
+                const Rarity expected = earthsSecondBand ? Rarity::SuperRare : rarity;
+                EXPECT_EQ(unitEntry(unit).rarity, expected) << unit;
             }
         }
     }
+    EXPECT_EQ(raidBosses(randomRaidStage, 9).size(), 20U);
+    EXPECT_EQ(raidBosses(randomRaidStage, 10).front(), 161);
+    EXPECT_EQ(raidBosses(randomRaidStage, 999).back(), 180);
+}
+
+TEST(ElementMatch, EachElementCountsDoubleAgainstTheOneItChasesAndHalfTheOtherWay) {
+    using enum Element;
+    struct Chase {
+        Element strong, weak;
+    };
+    for (const auto& [strong, weak] :
+         std::vector<Chase>{{Earth, Water}, {Fire, Earth}, {Water, Fire}, {Light, Darkness}}) {
+        EXPECT_EQ(elementMultiplier(strong, weak), 2) << nameOf(strong);
+        EXPECT_EQ(elementMultiplier(weak, strong), strong == Light ? 2 : 0.5) << nameOf(weak);
+    }
+    for (Int code = 1; code <= elementCount; ++code) {
+        const Element element{code};
+        EXPECT_EQ(elementMultiplier(element, element), 1);
+        EXPECT_EQ(elementMultiplier(Neutral, element), 1);
+        EXPECT_EQ(elementMultiplier(element, Neutral), 1);
+    }
+    EXPECT_EQ(elementMultiplier(Water, Light), 1);
+    EXPECT_EQ(elementMultiplier(Darkness, Fire), 1);
 }
 
 TEST(QuestStages, EachIsHarderThanTheLastAndShowsItsFinalOpponent) {
@@ -50,6 +87,38 @@ TEST(QuestStages, EachIsHarderThanTheLastAndShowsItsFinalOpponent) {
     }
     EXPECT_FALSE(questStage(13, 1));
     EXPECT_FALSE(questStage(1, 6));
+}
+
+// The opponents' rarity codes climb stage by stage in a fixed pattern, which a slip of the pen
+// in the table breaks.
+TEST(QuestStages, OpponentsRiseInRarityAndComeFromTheQuestsOwnCase) {
+    using Codes = std::array<Int, opponentsPerStage>;
+    constexpr std::array<Codes, stagesPerQuest> regular{
+        {{8, 8, 8}, {8, 8, 11}, {11, 11, 16}, {11, 16, 16}, {16, 16, 20}}};
+    constexpr std::array<Codes, stagesPerQuest> event{
+        {{8, 11, 16}, {11, 16, 20}, {20, 20, 20}, {20, 20, 20}, {20, 20, 30}}};
+    constexpr Codes lastQuest{8, 20, 20};
+
+    for (const QuestId quest : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}) {
+        for (Int stage = 1; stage <= stagesPerQuest; ++stage) {
+            const Opponents opponents = questStage(quest, stage).value().opponents;
+            const Codes expected = quest == eventQuest ? event.at(stage - 1)
+                                   : quest == 12       ? lastQuest
+                                                       : regular.at(stage - 1);
+            for (Int place = 0; place < opponentsPerStage; ++place) {
+                const Opponent& opponent = opponents.at(place);
+                SCOPED_TRACE(testing::Message() << quest << "-" << stage << " #" << place + 1);
+                EXPECT_EQ(number(opponent.rarity), expected.at(place));
+                EXPECT_NE(opponent.element, Element::Neutral);
+                if (quest == eventQuest) {
+                    EXPECT_GE(opponent.unit, 131);
+                    EXPECT_LE(opponent.unit, 160);
+                } else if (quest != 12 || place != 1) {
+                    EXPECT_EQ(caseOfUnit(opponent.unit), themeOf(quest).number);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
