@@ -29,11 +29,6 @@ void layOutPrice(Clip& box) {
     label(box, "", "Next level costs", {44, 608, 220, 30}, caption(19));
     counter(box, "reqchoco", {50, 644, 214, 42}, "chocolate");
     pressableFace(box, "levelbt", levelButton, {colour::action, "Level Up", "level-up", 30});
-
-    Clip& maxed = box.add("maxed");
-    maxed.add("", scene::Box{{32, 606, 242, 88}, 14, colour::well, colour::goldLeaf, 2});
-    label(maxed, "", "Top level!", {44, 606, 218, 88}, heading(34));
-    maxed.visible = false;
 }
 
 void layOutDetails(Clip& box) {
@@ -43,6 +38,7 @@ void layOutDetails(Clip& box) {
     label(box.add("namex"), "namex", "", {40, 418, 484, 56}, heading(42));
     well(box, {32, 480, 500, 54});
     label(box, "levelx", "", {44, 480, 476, 54}, outlined(32));
+    tag(box, "maxed", "Top level!", {398, 490, 124, 34}, colour::action).visible = false;
     statLine(box, "hp", "HP", "heart", {32, 542, 246, 54});
     statLine(box, "attack", "ATK", "sword", {286, 542, 246, 54});
     layOutPrice(box);
