@@ -33,9 +33,14 @@ void place(Game& game, Int slot) {
     state.select[slot] = 0;
 }
 
+// The pages that the grid can place from: every page whose units have level fields.
+bool pageHoldsUnits(const GameState& state) {
+    return state.c.has(unitOfPrize(state.unitpage, 1));
+}
+
 // Only ever shows a marker: the screen's refresh hides them all.
 void markSquadMembers(Clip& screen, const GameState& state) {
-    if (!state.squadIsValid()) return;
+    if (!state.squadIsValid() || !pageHoldsUnits(state)) return;
 
     for (Int position = 1; position <= squadSize; ++position) {
         const Int gridPosition =

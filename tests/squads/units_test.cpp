@@ -31,6 +31,34 @@ TEST_F(UnitsTest, PlacedUnitIsDrawnOnTheTickAfterItsPlacement) {
     EXPECT_EQ(view("selected"), 6);
 }
 
+TEST_F(UnitsTest, PlacementsOfOneTickMayPutOneUnitInSeveralSlots) {
+    tap("s2");
+    tap("us5");
+    tap("us1");
+    tap("s3");
+    tap("us1");
+    tick();
+    EXPECT_EQ(state().unit[1], 1);
+    EXPECT_EQ(state().unit[2], 1);
+    EXPECT_EQ(state().unit[3], 1);
+    EXPECT_EQ(calls().size(), 4);
+    EXPECT_TRUE(visible("insquad1"));
+    EXPECT_FALSE(visible("insquad5"));
+}
+
+TEST_F(UnitsTest, GridShowsLiveLevelsAndSquadSlotsTheirCopyUntilARefresh) {
+    state().c[1] = 12000;
+    tick();
+    EXPECT_EQ(text("us1.lvl"), "12000");
+    EXPECT_EQ(text("s1.lvl"), "1");
+
+    tap("nextsquadbt");
+    tap("prevsquadbt");
+    tick();
+    EXPECT_EQ(text("us1.lvl"), "9999");
+    EXPECT_EQ(text("s1.lvl"), "9999");
+}
+
 TEST_F(UnitsTest, LockedUnitUsesTheChoiceUpAndNoChoicePlacesNothing) {
     EXPECT_EQ(clip("us4").viewLabel(), "u");
     tap("s2");
