@@ -56,6 +56,17 @@ protected:
         launch();
         reachHome();
     }
+
+    // One who knows the game, and lets the battles fight themselves.
+    void beginReplayWithAutoBattle() {
+        storage.stored = {};
+        launch();
+        reachHomeAfterTutorial();
+        state().autobattle = Flag::On;
+        tap("optionsbt");
+        tap("replaytutorial");
+        tick();
+    }
 };
 
 TEST_F(TutorialJourney, ANewPlayerMeetsEveryStepAndIsSavedOnlyAtTheEnd) {
@@ -91,15 +102,22 @@ TEST_F(TutorialJourney, ASecondTapWithinATickCountsForNothing) {
 }
 
 TEST_F(TutorialJourney, TheGuideLeadsOnFromWhereverThePlayerStrays) {
-    for (Int step = 3; step < finishedTutorial; ++step) {
-        for (Int taps = 1; taps <= 32; taps *= 2) {
-            SCOPED_TRACE(testing::Message() << taps << " taps astray from step " << step);
-            Random whim(100 * step + taps);
-            beginAnew();
-            obeyUntil(step);
-            wander(whim, taps);
-            ASSERT_NO_FATAL_FAILURE(obeyUntil(finishedTutorial));
-            EXPECT_EQ(state().tutorial, finishedTutorial);
+    for (const bool replay : {false, true}) {
+        for (Int step = 3; step < finishedTutorial; ++step) {
+            for (Int taps = 1; taps <= 32; taps *= 2) {
+                SCOPED_TRACE(testing::Message() << taps << " taps astray from step " << step
+                                                << (replay ? " of a replay" : ""));
+                Random whim(100 * step + taps);
+                if (replay) {
+                    beginReplayWithAutoBattle();
+                } else {
+                    beginAnew();
+                }
+                obeyUntil(step);
+                wander(whim, taps);
+                ASSERT_NO_FATAL_FAILURE(obeyUntil(finishedTutorial));
+                EXPECT_EQ(state().tutorial, finishedTutorial);
+            }
         }
     }
 }
