@@ -11,6 +11,23 @@
 namespace mirakosu {
 namespace {
 
+TEST(Cases, OnlyCasesFiveAndEightShareATrackAndEachGroupHoldsItsCases) {
+    constexpr CaseGroup groups[caseCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 4, 4, 4, 5};
+    std::set<std::string_view> tracks;
+    std::set<std::string_view> voices;
+    for (Int gachaCase = 1; gachaCase <= caseCount; ++gachaCase) {
+        const Case& row = caseNumbered(gachaCase);
+        EXPECT_EQ(row.number, gachaCase);
+        EXPECT_EQ(row.group, groups[gachaCase - 1]) << gachaCase;
+        EXPECT_EQ(row.track.volume, 1) << gachaCase;
+        tracks.insert(row.track.asset);
+        voices.insert(row.voice.asset);
+    }
+    EXPECT_EQ(caseNumbered(5).track.asset, caseNumbered(8).track.asset);
+    EXPECT_EQ(tracks.size(), 17U);
+    EXPECT_EQ(voices.size(), 18U);
+}
+
 TEST(CapsuleOdds, BothEdgesOfEveryRangeGiveItsPrize) {
     // clang-format off
     constexpr std::pair<Int, Int> ranges[][prizesPerCase] = {
