@@ -159,6 +159,38 @@ TEST_F(SquadSelect, AStartBeforeAnyTickFightsAtFullPowerWithTheBoostItPaidFor) {
     EXPECT_EQ(state().damage[1], 10302);
 }
 
+TEST_F(SquadSelect, BackLeadsToWhereTheBattleWasPicked) {
+    struct Road {
+        std::vector<const char*> taps;
+        Screen back;
+    };
+    for (const Road& road :
+         std::vector<Road>{{{"raidbt", "stagebt4"}, Screen::RaidStages},
+                           {{"questbt", "questbt1", "queststg1"}, Screen::QuestStages},
+                           {{"eequestbt", "queststg1"}, Screen::QuestStages},
+                           {{"timebt"}, Screen::BattlePick},
+                           {{"survivalbt"}, Screen::BattlePick}}) {
+        game().goTo(Screen::BattlePick);
+        for (const char* button : road.taps) tap(button);
+        tap("backbtaaa");
+        EXPECT_EQ(game().shown(), road.back) << road.taps.front();
+    }
+}
+
+TEST_F(SquadSelect, OnlyAStartOutsideQuestsTakesATutorialStep) {
+    for (const bool quest : {false, true}) {
+        state().tutorial = 24;
+        if (quest) {
+            prepareQuest(1, 1);
+        } else {
+            prepareRaid(2);
+        }
+        tap("startbattlebt");
+        EXPECT_EQ(game().shown(), Screen::Battle);
+        EXPECT_EQ(state().tutorial, quest ? 24 : 25);
+    }
+}
+
 TEST_F(SquadSelect, LowAnimationHoldsTheBossStill) {
     state().lowAnimationSwitch() = number(Flag::On);
     prepareRaid(1);
