@@ -22,9 +22,11 @@ constexpr Int gemsIn(RewardBox box) {
 }
 
 constexpr Int levelsPerRaidMilestone = 10;
+constexpr Int lastRaidMilestone = 2300;
 
 constexpr RewardBox raidReward(Int levelWon) {
-    const bool milestone = levelWon > 0 && levelWon % levelsPerRaidMilestone == 0;
+    const bool milestone =
+        levelWon > 0 && levelWon <= lastRaidMilestone && levelWon % levelsPerRaidMilestone == 0;
     return milestone ? RewardBox::RaidMilestone : RewardBox::None;
 }
 
