@@ -61,6 +61,21 @@ TEST_F(GrowthTest, LockedSlotIsMarkedButNeverPicked) {
     EXPECT_EQ(view("charlon"), 11);
 }
 
+TEST_F(GrowthTest, AlbumShowsThirtyUnitsAPageWithTheirLevels) {
+    state().c[60] = 9999;
+    open(Screen::Collection);
+    EXPECT_EQ(view("cu21"), 21);
+    EXPECT_EQ(clip("cu22").viewLabel(), "u");
+
+    tap("nextpage3");
+    tick();
+    EXPECT_EQ(text("unitpagex"), "Units 31-60");
+    EXPECT_EQ(view("cu1"), 31);
+    EXPECT_EQ(text("cu1.lvl"), "1");
+    EXPECT_EQ(text("cu30.lvl"), "9999");
+    EXPECT_EQ(clip("cu2").viewLabel(), "u");
+}
+
 TEST_F(GrowthTest, AlbumHidesItsSlotsBehindTheCardButStillPages) {
     open(Screen::Collection);
     tap("cu3");
