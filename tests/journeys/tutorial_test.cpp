@@ -101,6 +101,24 @@ TEST_F(TutorialJourney, ASecondTapWithinATickCountsForNothing) {
     EXPECT_FALSE(visible("tutorialgo.tapper"));
 }
 
+TEST_F(TutorialJourney, AnOffPathTabCountsAsAStepAndTheGuidePointsAtTheWayBack) {
+    reachHome();
+    obeyUntil(3);
+    tap("unitsbt");
+    tick();
+    EXPECT_EQ(game().shown(), Screen::Units);
+    EXPECT_EQ(state().tutorial, 4);
+    EXPECT_EQ(view("tutorialgo"), 4);
+    EXPECT_THAT(text("tutorialgo.speech"), testing::HasSubstr("carry on"));
+    EXPECT_TRUE(clip("tutorialgo.ring").bounds().contains(clip("gachacasebt").bounds().centre()));
+
+    tap("gachacasebt");
+    tick();
+    EXPECT_EQ(state().tutorial, 5);
+    EXPECT_EQ(game().shown(), Screen::CaseChoice);
+    obeyUntil(finishedTutorial);
+}
+
 TEST_F(TutorialJourney, TheGuideLeadsOnFromWhereverThePlayerStrays) {
     for (const bool replay : {false, true}) {
         for (Int step = 3; step < finishedTutorial; ++step) {
