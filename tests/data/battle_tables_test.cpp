@@ -121,5 +121,17 @@ TEST(QuestStages, OpponentsRiseInRarityAndComeFromTheQuestsOwnCase) {
     }
 }
 
+// Quests 6 and 8 have always played these two, rather than their own cases' tracks.
+TEST(QuestStages, EachQuestPlaysItsCasesTrackButTwo) {
+    for (QuestId quest = 1; quest <= questCount; ++quest) {
+        const std::string_view expected = quest == 6   ? sound::hauntedmusic.asset
+                                          : quest == 8 ? sound::valmusic.asset
+                                                       : themeOf(quest).track.asset;
+        EXPECT_EQ(trackOf(quest).asset, expected) << quest;
+    }
+    EXPECT_NE(themeOf(6).track.asset, sound::hauntedmusic.asset);
+    EXPECT_EQ(trackOf(eventQuest).asset, themeOf(eventQuest).track.asset);
+}
+
 }  // namespace
 }  // namespace mirakosu
