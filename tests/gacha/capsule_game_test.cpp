@@ -54,11 +54,14 @@ protected:
                std::ranges::adjacent_find(xs, gap) == xs.end();
     }
 
+    // The pointer's light rests on the capsule of the prize, which is the first to reach the
+    // pointer when two touch it.
     bool prizeIsUnderPointer() {
         for (Int capsule = 1; capsule <= beltCapsules; ++capsule) {
             const std::string name = numbered("a", capsule);
             if (std::abs(clip(name).x - clip("hitx").bounds().centre().x) < 91) {
-                return view(name + ".prize") == view("award.prize.char");
+                return view(name + ".prize") == view("award.prize.char") &&
+                       std::abs(clip(name).x - clip("spotlight").x) < 0.5;
             }
         }
         return false;

@@ -24,7 +24,8 @@ constexpr Tip tips[] = {
     {"chocolate", "Finish for chocolates",
      "Chocolates and score count after the tenth spin. Leave early and you keep only the units."},
     {"auto", "Auto and x2",
-     "Auto spins for you, and x2 doubles the speed. Set them between spins."},
+     "Auto spins for you and x2 doubles the speed. Switch them on between spins; tap Auto again "
+     "to stop."},
     {"info", "Know the prizes", "Tap a portrait to meet the unit, or the odds for the full table."},
 };
 
