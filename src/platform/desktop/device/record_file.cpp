@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
 
@@ -23,7 +24,9 @@ RecordFile::RecordFile(std::filesystem::path file, std::unique_ptr<Disk> disk)
 
 Storage::Reading RecordFile::read() {
     const Copy current = inspect(file_);
-    return current.record ? Reading{*current.record} : recover(current);
+    if (current.record) return {*current.record};
+    requireReadable(current, file_);
+    return recover(current);
 }
 
 bool RecordFile::write(const Record& record) {
@@ -39,21 +42,30 @@ bool RecordFile::retire(const Copy& current) {
 
 RecordFile::Copy RecordFile::inspect(const std::filesystem::path& file) {
     const int descriptor = disk_->open(file, O_RDONLY);
-    if (descriptor < 0) return {.present = errno != ENOENT};
+    if (descriptor < 0) return {.present = errno != ENOENT, .error = errno};
 
     std::string text;
     std::array<char, 8192> buffer{};
     ssize_t count = 0;
     while ((count = disk_->read(descriptor, buffer)) > 0) text.append(buffer.data(), count);
+    const int error = errno;
     disk_->close(descriptor);
-    if (count < 0) return {.present = true};
+    if (count < 0) return {.present = true, .error = error};
     return {.present = true, .readable = true, .record = parseRecord(text)};
+}
+
+void RecordFile::requireReadable(const Copy& copy, const std::filesystem::path& file) {
+    if (copy.present && !copy.readable) {
+        throw std::system_error(copy.error, std::generic_category(),
+                                "cannot read the save file " + file.string());
+    }
 }
 
 // Any step here may fail or be cut short: the next reading then comes to the same end.
 Storage::Reading RecordFile::recover(const Copy& current) {
     const bool cleared = !current.present || setAside(file_);
     const Copy previous = inspect(backup_);
+    requireReadable(previous, backup_);
     if (previous.record) {
         if (cleared && replace(file_, *previous.record)) syncFolder();
         return {*previous.record, Condition::Recovered};

@@ -11,7 +11,8 @@
 namespace mirakosu::desktop {
 
 // A record in a file that is only ever replaced whole. The previous good copy is kept as
-// `<file>.bak`; a damaged file is moved to `<file>.damaged-N` and stays there.
+// `<file>.bak`; a damaged file is moved to `<file>.damaged-N` and stays there. A file that is there
+// but cannot be read may well be good: reading then throws, and nothing is moved.
 class RecordFile : public Storage {
 public:
     explicit RecordFile(std::filesystem::path file,
@@ -25,10 +26,13 @@ private:
         bool present = false;
         bool readable = false;
         std::optional<Record> record;  // nothing if damaged
+        int error = 0;                 // why it could not be read
     };
 
     bool retire(const Copy& current);
     Copy inspect(const std::filesystem::path& file);
+    // Throws if the copy is there but could not be read.
+    static void requireReadable(const Copy& copy, const std::filesystem::path& file);
     Reading recover(const Copy& current);
     bool setAside(const std::filesystem::path& file);
     bool replace(const std::filesystem::path& file, const Record& record);

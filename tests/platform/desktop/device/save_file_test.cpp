@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <limits>
+#include <system_error>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -184,6 +185,29 @@ TEST(SaveFile, ARecoveryThatIsCutShortIsMadeAgain) {
 
         EXPECT_EQ(folder.restart().record, generation(1)) << call;
         EXPECT_EQ(folder.contents(save + ".damaged-1"), "damaged") << call;
+    }
+}
+
+// A read that the system refuses says nothing about the file, which may well be good.
+TEST(SaveFile, AFileThatCannotBeReadJustNowIsNeitherSetAsideNorPassedOver) {
+    for (const bool damaged : {false, true}) {
+        for (int call = 1;; ++call) {
+            UsedFolder folder;
+            if (damaged) folder.put(save, "damaged");
+            const Record expected = generation(damaged ? 1 : 2);
+            try {
+                EXPECT_EQ(folder.faulty(Mishap::FailsOnce, call).read().record, expected);
+            } catch (const std::system_error& refusal) {
+                EXPECT_THAT(refusal.what(), testing::HasSubstr("cannot read the save file"));
+            }
+            if (call > std::ssize(folder.calls)) break;
+            SCOPED_TRACE(folder.calls + " at " + std::to_string(call));
+
+            EXPECT_EQ(folder.restart().record, expected);
+            EXPECT_EQ(parseRecord(folder.contents(save + ".bak")), generation(1));
+            EXPECT_EQ(folder.contents(save + ".damaged-1"), damaged ? "damaged" : "");
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / (save + ".damaged-2")));
+        }
     }
 }
 
