@@ -48,6 +48,7 @@ void payGemGrant(Game& game) {
     state.gems() += state.claimx + state.claimx2 + baseGems;
     state.gemGrantMarker() = markedDone;
     game.stage.ticketNotice.show(PanelView::Open);
+    state.requestSave();
 }
 
 void submitScores(Game& game) {
@@ -98,6 +99,7 @@ void beforeForwarding(Game& game) {
     liftFromZero(state.lowAnimationSwitch());
     liftFromZero(state.plusFlag(), number(Flag::On));
     game.sounds.startDueMusic(sound::menux);
+    state.refreshunit = Request::Pending;
     state.recountWins();
     payGemGrant(game);
     submitScores(game);
