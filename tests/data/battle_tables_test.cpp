@@ -4,6 +4,7 @@
 #include "data/quest_stages.h"
 #include "data/raid_bosses.h"
 #include "data/raid_stages.h"
+#include "data/run_bosses.h"
 #include "data/units.h"
 
 namespace mirakosu {
@@ -52,6 +53,49 @@ TEST(RaidBosses, AnElementalStageIsGuardedByItsOwnElementAndRarerUnitsAsItRises)
     EXPECT_EQ(raidBosses(randomRaidStage, 9).size(), 20U);
     EXPECT_EQ(raidBosses(randomRaidStage, 10).front(), 161);
     EXPECT_EQ(raidBosses(randomRaidStage, 999).back(), 180);
+}
+
+TEST(RunBosses, GrowWithEachDefeatAndDrawFromRarerPoolsEveryTen) {
+    struct Row {
+        Int defeated, hpPer, hitPer;
+    };
+    EXPECT_EQ(runBossStats(0).hp, 500);
+    EXPECT_EQ(runBossStats(0).hitBase, 50);
+    for (const auto& [defeated, hp, hit] : std::vector<Row>{{1, 5000, 50},
+                                                            {4, 5000, 50},
+                                                            {5, 10000, 100},
+                                                            {54, 100000, 1500},
+                                                            {55, 120000, 2000},
+                                                            {149, 1200000, 40000},
+                                                            {150, 1500000, 50000},
+                                                            {5000, 1500000, 50000}}) {
+        EXPECT_EQ(runBossStats(defeated).hp, defeated * hp) << defeated;
+        EXPECT_EQ(runBossStats(defeated).hitBase, defeated * hit) << defeated;
+    }
+
+    struct Pool {
+        Int defeated, size, first, fifth, last;
+    };
+    for (const auto& [defeated, size, first, fifth, last] :
+         std::vector<Pool>{{0, 40, 1, 11, 94},
+                           {19, 30, 5, 16, 97},
+                           {20, 20, 8, 28, 99},
+                           {999, 10, 10, 50, 100}}) {
+        const RunBossPool pool = runBossPool(defeated);
+        EXPECT_EQ(pool.size(), size);
+        EXPECT_EQ(pool.unitNumbered(1), first);
+        EXPECT_EQ(pool.unitNumbered(5), fifth);
+        EXPECT_EQ(pool.unitNumbered(size), last);
+    }
+}
+
+// Unit 3 has always fought as Fire in these runs, whatever the catalogue says of it.
+TEST(RunBosses, FightInTheirOwnElementsButUnitThree) {
+    EXPECT_EQ(unitEntry(3).element, Element::Earth);
+    EXPECT_EQ(runBossElement(3), Element::Fire);
+    for (const Int unit : {1, 4, 13, 47, 100}) {
+        EXPECT_EQ(runBossElement(unit), unitEntry(unit).element) << unit;
+    }
 }
 
 TEST(ElementMatch, EachElementCountsDoubleAgainstTheOneItChasesAndHalfTheOtherWay) {
