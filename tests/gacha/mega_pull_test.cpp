@@ -111,6 +111,18 @@ TEST_F(MegaPull, EachTierPaysItsOwnChocolatesScoreAndFrame) {
     EXPECT_EQ(text("bss.gachax"), "85000");
 }
 
+TEST_F(MegaPull, WithLowAnimationTheLargeUnitHoldsStill) {
+    for (const Flag setting : {Flag::On, Flag::Off}) {
+        state().lowAnimationSwitch() = number(setting);
+        pull(101);
+        tick(100);
+        EXPECT_EQ(clip("creveal.char.char").playing(), setting == Flag::Off);
+        if (setting == Flag::On) {
+            EXPECT_EQ(view("creveal.char.char"), 1);
+        }
+    }
+}
+
 TEST_F(MegaPull, ATapThatDisplacesTheIntrosCardCannotStallThePull) {
     pull(401);
     tickUntil([&] { return state().revealgo == Errand::Pending; });
