@@ -31,6 +31,15 @@ TEST_F(CaseChoice, TheScoresHideWhileAPageSlidesAndPageFiveHasOnlyTwo) {
     EXPECT_TRUE(visible("hs4"));
 }
 
+TEST_F(CaseChoice, ASecondTapDuringASlideStartsTheNextSlideAtOnce) {
+    tap("viewmorebt");
+    tick(5);
+    tap("viewmorebt");
+    EXPECT_EQ(state().page, 3);
+    EXPECT_EQ(clip("pageani").viewLabel(), "more2");
+    EXPECT_EQ(tickUntil([&] { return visible("hs1"); }), 13);
+}
+
 TEST_F(CaseChoice, AButtonTappedDuringASlideOpensTheCaseBeingSlidIn) {
     state().voiceSwitch() = number(Flag::On);
     tap("viewmorebt");
