@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "data/mega_draw.h"
@@ -13,8 +14,9 @@ class MegaPull : public PlayTest {
 protected:
     MegaPull() { reachHomeAfterTutorial(); }
 
-    // Starts a pull whose cards have these draw codes, in order.
-    void pull(const std::vector<Int>& codes) {
+    // Starts a pull whose cards have these draw codes, in order, and returns what it asked of the
+    // device.
+    std::vector<std::string> pull(const std::vector<Int>& codes) {
         state().gems() = 3;
         game().goTo(Screen::MegaLobby);
         for (const Int code : codes) {
@@ -23,11 +25,11 @@ protected:
             queueDraw(code, tier.firstCode, tier.lastCode);
         }
         tap("gachabtg");
-        calls();
+        return calls();
     }
 
     // Starts a pull whose twenty cards all have this draw code.
-    void pull(Int code) { pull(std::vector<Int>(megaCards, code)); }
+    std::vector<std::string> pull(Int code) { return pull(std::vector<Int>(megaCards, code)); }
 
     Int tickToFinish() {
         return tickUntil([&] { return state().finishgacha == Flag::On; }, 1000);
@@ -41,6 +43,13 @@ TEST_F(MegaPull, TheIntroTurnsTheFirstCardAndCanBeSkippedOnlyEarly) {
         tap("gachaani");
         EXPECT_EQ(tickUntil([&] { return visible("pp1"); }), ticksLeft) << tappedAfter;
     }
+}
+
+TEST_F(MegaPull, ABestScoreOfAHundredThousandIsReportedAgainAtEachPull) {
+    state().bestMegaScore() = megaAchievementScore - 1;
+    EXPECT_THAT(pull(101), Not(Contains("unlock mega_score")));
+    state().bestMegaScore() = megaAchievementScore;
+    EXPECT_THAT(pull(101), Contains("unlock mega_score"));
 }
 
 TEST_F(MegaPull, TheSkipModesTurnACardEveryEightOrTwoTicks) {
