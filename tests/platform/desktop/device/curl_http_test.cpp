@@ -1,10 +1,12 @@
 #include "platform/desktop/device/curl_http.h"
 
+#include <cstdio>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "support/listener.h"
+#include "support/scratch_folder.h"
 
 namespace mirakosu::desktop {
 namespace {
@@ -52,6 +54,52 @@ TEST(CurlHttp, FailsForOtherSchemesAClosedPortAndASilentServer) {
     for (const std::string& url : {std::string("file:///etc/passwd"), closed, silent.url}) {
         EXPECT_EQ(outcomeOf(http, url), std::nullopt) << url;
     }
+}
+
+int freePort() {
+    const std::string url = Listener().url;
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+// True once something listens on the port, which then cannot be bound.
+bool awaitListening(int port) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        const bool taken = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0;
+        close(probe);
+        if (taken) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(CurlHttp, RefusesAServerWhoseCertificateNobodyVouchesFor) {
+    if (std::system("openssl version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl";
+
+    const ScratchFolder folder;
+    const std::string keys = " -keyout " + (folder.path() / "key.pem").string() + " -out " +
+                             (folder.path() / "cert.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                           "-addext subjectAltName=IP:127.0.0.1" +
+                           keys + " > /dev/null 2>&1")
+                              .c_str()),
+              0);
+
+    // It takes one connection, and gives up by itself if none comes.
+    const int port = freePort();
+    const std::string serve = "exec timeout 20 openssl s_server -quiet -naccept 1 -accept " +
+                              std::to_string(port) + " -cert " +
+                              (folder.path() / "cert.pem").string() + " -key " +
+                              (folder.path() / "key.pem").string() + " < /dev/null 2>&1";
+    const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(serve.c_str(), "r"), pclose);
+    ASSERT_TRUE(server && awaitListening(port));
+
+    CurlHttp http;
+    EXPECT_EQ(outcomeOf(http, "https://127.0.0.1:" + std::to_string(port) + "/path"), std::nullopt);
+    std::string said;
+    for (int c = 0; (c = std::fgetc(server.get())) != EOF;) said += static_cast<char>(c);
+    EXPECT_THAT(said, testing::HasSubstr("alert unknown ca"));
 }
 
 TEST(CurlHttp, PollingDoesNotWaitAndAnAbandonedRequestIsNeverDelivered) {
