@@ -18,6 +18,30 @@ constexpr Int firstModestCase = 13;
 constexpr Int capsulesInView = 4;
 constexpr Int bestIdlePrize = 4;
 
+// The belt's readings while it waits for the first spin, which draws its own.
+constexpr double waitingSpeed = 160;
+constexpr Int waitingTimer = 150;
+
+// At normal speed, a cruising capsule ticks when this many ticks are left before it re-enters.
+constexpr Int cruiseTickAt = 15;
+
+// A spin's timer starts between these; the slow-down begins as it falls below `slowDownTicks`.
+constexpr Int shortestSpin = 95;
+constexpr Int longestSpin = 144;
+
+// The speed at which the slow-down starts, before the pace multiplies it.
+constexpr Int slowestBrakeStart = 18;
+constexpr Int fastestBrakeStart = 21;
+
+// The belt brakes hard while it is fast, and gently near its stop.
+struct Brakes {
+    double fastAbove;
+    double hard;
+    double gentle;
+};
+constexpr Brakes normalBrakes{20, 0.31, 0.26};
+constexpr Brakes doubleBrakes{40, 1.1, 1.0};
+
 Clip& capsuleClip(Game& game, Int capsule) {
     return game.stage.screen("a", capsule);
 }
@@ -54,7 +78,7 @@ void moveCapsules(Game& game) {
 
 void playCruiseTick(Game& game) {
     GameState& state = game.state;
-    if (state.dblspeed == 1) {
+    if (state.dblspeed == normalPace) {
         for (const Int ticksLeft : state.t) {
             if (ticksLeft == state.ticknum) game.sounds.play(sound::ticksfx);
         }
@@ -82,15 +106,15 @@ void cruise(Game& game) {
         recycleCapsules(game);
         return;
     }
-    const Int speed = game.random.between(18, 21) * state.dblspeed;
+    const Int speed = game.random.between(slowestBrakeStart, fastestBrakeStart) * state.dblspeed;
     game.platform.process.trace(std::to_string(speed));
     state.speed = static_cast<double>(speed);
     state.slowdown = Flag::On;
 }
 
 double braking(const GameState& state) {
-    if (state.dblspeed == 1) return state.speed > 20 ? 0.31 : 0.26;
-    return state.speed > 40 ? 1.1 : 1.0;
+    const Brakes& brakes = state.dblspeed == normalPace ? normalBrakes : doubleBrakes;
+    return state.speed > brakes.fastAbove ? brakes.hard : brakes.gentle;
 }
 
 // Each capsule ticks once, as it reaches the pointer.
@@ -112,11 +136,11 @@ void setUpBelt(Game& game) {
     GameState& state = game.state;
     resetCapsules(state);
     state.arnd.fill(1);
-    state.speed = 160;
-    state.timer = 150;
+    state.speed = waitingSpeed;
+    state.timer = waitingTimer;
     state.timerx = state.t[beltCapsules];
-    state.ticknum = 15;
-    state.dblspeed = 1;
+    state.ticknum = cruiseTickAt;
+    state.dblspeed = normalPace;
     state.dblspeedtimer = doubleSpeedTickPeriod;
     for (Int capsule = 1; capsule <= beltCapsules; ++capsule) {
         const bool modest = state.gachacase >= firstModestCase && capsule <= capsulesInView;
@@ -134,7 +158,7 @@ void launchBelt(Game& game) {
         capsuleClip(game, capsule).x = state.ax[capsule];
         roll(game, capsule);
     }
-    state.timer = game.random.between(95, 144);
+    state.timer = game.random.between(shortestSpin, longestSpin);
     state.speed = cruiseSpeed * static_cast<double>(state.dblspeed);
 }
 

@@ -6,6 +6,10 @@
 
 namespace mirakosu::gacha {
 
+// How many of the belt's steps one tick takes, as `dblspeed` holds it.
+constexpr Int normalPace = 1;
+constexpr Int doublePace = 2;
+
 // Fills the belt for show, before the first spin of a game.
 void setUpBelt(Game& game);
 

@@ -61,7 +61,7 @@ void runSpin(Game& game) {
 void runCapsuleGame(Game& game) {
     GameState& state = game.state;
     showIndicators(game.stage.screen, state);
-    state.dblspeed = state.doublespeed == Flag::On ? 2 : 1;
+    state.dblspeed = state.doublespeed == Flag::On ? doublePace : normalPace;
     mapPrizesToUnits(game.stage.screen, state);
     if (state.showresults == Errand::Pending) showResults(game);
     if (state.clickgacha == Request::Pending) startSpin(game);
