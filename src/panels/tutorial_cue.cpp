@@ -59,6 +59,30 @@ Cue wayOn(Game& game, const TutorialStep& step) {
             firstReachable(game, exits)};
 }
 
+// Feels the area at nine points. Whatever takes a touch over the subject, or the subject itself,
+// does not count; nor does a zone that fills the screen, since it lies over the subject too.
+bool anotherControlUnder(Game& game, Rect subject, Rect area) {
+    for (int row = 1; row < 6; row += 2) {
+        for (int column = 1; column < 6; column += 2) {
+            const scene::Point point{area.x + area.w * column / 6, area.y + area.h * row / 6};
+            const Clip* control = game.scene.clipAt(point);
+            if (control != nullptr && !control->bounds().overlaps(subject)) return true;
+        }
+    }
+    return false;
+}
+
+Cue cueForAction(Game& game, const TutorialStep& step, const std::string& subject, Rect area,
+                 bool onScreen) {
+    const bool possible = onScreen && (step.possible == nullptr || step.possible(game.state));
+    if (possible && (subject.empty() || !boundsIfReachable(game, subject).empty())) {
+        return {step.words, area};
+    }
+    Cue detour = wayOn(game, step);
+    detour.strayed = true;
+    return detour;
+}
+
 }  // namespace
 
 Cue cueFor(Game& game, const TutorialStep& step) {
@@ -68,13 +92,11 @@ Cue cueFor(Game& game, const TutorialStep& step) {
     const Rect area = boundsIfShown(game, subject).united(boundsIfShown(game, step.subjectEnd));
     if (step.kind == StepKind::Tap) return {step.words, onScreen ? area : Rect{}};
 
-    const bool possible = onScreen && (step.possible == nullptr || step.possible(game.state));
-    if (possible && (subject.empty() || !boundsIfReachable(game, subject).empty())) {
-        return {step.words, area};
-    }
-    Cue detour = wayOn(game, step);
-    detour.strayed = true;
-    return detour;
+    Cue cue = cueForAction(game, step, subject, area, onScreen);
+    cue.hidesOtherControl = [&game, subject = cue.subject](Rect covered) {
+        return anotherControlUnder(game, subject, covered);
+    };
+    return cue;
 }
 
 }  // namespace mirakosu::panels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "panels/tutorial_steps.h"
 #include "shell/game.h"
 
@@ -10,6 +12,8 @@ struct Cue {
     std::string_view words;
     scene::Rect subject;   // empty if there is nothing to show
     bool strayed = false;  // the step cannot be taken just now
+    // Whether something in the area would hide a control other than the subject.
+    std::function<bool(scene::Rect)> hidesOtherControl = [](scene::Rect) { return false; };
 };
 
 // The step's own cue or, for a player who has strayed from it, the way to go on.

@@ -87,17 +87,32 @@ void shadeAround(Clip& shade, Rect hole) {
     for (const auto& part : shade.children()) setArea(*part, *side++);
 }
 
-// From below, from above or from the right, wherever there is room. Returns what the hand sweeps.
-Rect pointAt(Clip& hand, Rect ring) {
+// From below, from above, from the right or from the left: the first side where there is room and
+// no other control would be hidden, else the first with room. Returns what the hand sweeps.
+Rect pointAt(Clip& hand, Rect ring, const std::function<bool(Rect)>& hidesOtherControl) {
     constexpr double sweep = handSize + 2 * handSwing;
-    if (ring.bottom() + sweep <= navBarTop) {
-        hand.at({ring.centre().x, ring.bottom() + sweep / 2}).rotation = 0;
-    } else if (ring.y >= sweep) {
-        hand.at({ring.centre().x, ring.y - sweep / 2}).rotation = 180;
-    } else {
-        hand.at({ring.right() + sweep / 2, ring.centre().y}).rotation = -90;
-    }
-    return Rect::around({hand.x, hand.y}, sweep, sweep);
+    struct Side {
+        bool room;
+        Point at;
+        double rotation;
+    };
+    const Point middle = ring.centre();
+    const Side sides[] = {
+        {ring.bottom() + sweep <= navBarTop, {middle.x, ring.bottom() + sweep / 2}, 0},
+        {ring.y >= sweep, {middle.x, ring.y - sweep / 2}, 180},
+        {ring.right() + sweep <= wholeScene.w, {ring.right() + sweep / 2, middle.y}, -90},
+        {ring.x >= sweep, {ring.x - sweep / 2, middle.y}, 90},
+    };
+    const auto swept = [sweep](const Side& side) { return Rect::around(side.at, sweep, sweep); };
+    const auto hidesNothing = [&](const Side& side) {
+        return side.room && !hidesOtherControl(swept(side));
+    };
+    const Side* chosen = std::ranges::find_if(sides, hidesNothing);
+    if (chosen == std::end(sides)) chosen = std::ranges::find_if(sides, &Side::room);
+    if (chosen == std::end(sides)) chosen = &sides[2];
+
+    hand.at(chosen->at).rotation = chosen->rotation;
+    return swept(*chosen);
 }
 
 Point likedSpot(const TutorialStep& step, const Cue& cue) {
@@ -144,7 +159,8 @@ void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
 
     Clip& hand = page["hand"];
     hand.visible = marked && step.kind == StepKind::Action;
-    const Rect taken = hand.visible ? around.united(pointAt(hand, around)) : around;
+    const Rect taken =
+        hand.visible ? around.united(pointAt(hand, around, cue.hidesOtherControl)) : around;
     page["guide"].at(spotClearOf(taken, likedSpot(step, cue), step.kind));
     page["speech"].setText(cue.words);
 }

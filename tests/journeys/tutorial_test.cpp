@@ -21,6 +21,18 @@ protected:
         tick(8);
     }
 
+    // The controls under the hand, besides the one that it points at and what lies over that.
+    std::vector<std::string> hiddenByTheHand() {
+        const scene::Rect control = clip("tutorialgo.ring").bounds().inset(9);
+        const scene::Rect hand = clip("tutorialgo.hand").bounds();
+        std::vector<std::string> hidden;
+        for (const Clip* other : scene::controls(game().scene)) {
+            const scene::Rect bounds = other->bounds();
+            if (bounds.overlaps(hand) && !bounds.overlaps(control)) hidden.push_back(other->name());
+        }
+        return hidden;
+    }
+
     void tapWhatFillsTheScreen() {
         for (Int unit = 1; unit <= squadSize; ++unit) {
             const std::string attack = scene::numbered("battlebt", unit);
@@ -150,6 +162,10 @@ TEST_F(TutorialJourney, AReplayEndsThoughAutoBattleHasWonBeforeTheGuideHasSpoken
     tickUntil(
         [this] { return state().gameover == BattleEndState::RaidWon && state().leadtimer < 1; });
 
+    obeyUntil(22);
+    tick(2);
+    EXPECT_TRUE(visible("tutorialgo.hand"));
+    EXPECT_THAT(hiddenByTheHand(), testing::IsEmpty());
     obeyUntil(finishedTutorial);
     EXPECT_EQ(game().shown(), Screen::Home);
     EXPECT_EQ(storage.valueOf("stage1"), 2);
