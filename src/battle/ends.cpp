@@ -15,7 +15,7 @@ using enum BattleEndState;
 
 // How long the battle loop outlives a raid win or a defeat.
 constexpr Int leadTicks = 35;
-constexpr Int firstBattleTutorialStep = 23;
+constexpr Int tutorialStepOfFirstBattleEnd = 23;
 
 void pay(GameState& state, RewardBox box) {
     state.winmega = box;
@@ -63,7 +63,7 @@ void leadOut(Arena& arena, ResultView panel) {
     showPanel(arena, panel, over);
     if (!over) return;
 
-    if (state.tutorial == firstBattleTutorialStep) state.advanceTutorial();
+    if (state.tutorial == tutorialStepOfFirstBattleEnd) state.advanceTutorial();
     arena.game.scene.loops.remove(battleLoopId);
 }
 

@@ -18,15 +18,24 @@ constexpr Int bossPauseTicks = 20;
 
 constexpr Int fullGauge = 100;
 constexpr Int burstFactor = 5;
+// What an attack outside a raid, or a boss turn in one, puts into a fighter's gauge.
+constexpr Int leastCharge = 35;
+constexpr Int mostCharge = 64;
+
+// Every hit adds up to this much to its damage, drawn afresh each tick.
+constexpr Int fighterHitSpread = 10;
+constexpr Int bossHitSpread = 20;
 
 constexpr Int autoClockStart = 100;
 constexpr Int autoClockStagger = 10;
 constexpr Int autoBurstDelay = 15;
+// The first fighter acts as the auto clock falls below this, and each after it a stagger later.
+constexpr Int autoFirstAction = 95;
 
-constexpr Int firstAttackTutorialStep = 22;
+constexpr Int tutorialStepOfFirstAttack = 22;
 
 void chargeGauge(Game& game, Int position) {
-    game.state.randomburst[position] = game.random.between(35, 64);
+    game.state.randomburst[position] = game.random.between(leastCharge, mostCharge);
     game.state.burst[position] += game.state.randomburst[position];
 }
 
@@ -71,7 +80,7 @@ void startAction(Game& game, Int position, SlotActionState action, Int ticks) {
 void startAttack(Arena& arena, Fighter& fighter) {
     GameState& state = arena.state;
     startAction(arena.game, fighter.position, Attacking, state.attacktime);
-    if (state.tutorial == firstAttackTutorialStep) state.advanceTutorial();
+    if (state.tutorial == tutorialStepOfFirstAttack) state.advanceTutorial();
     fighter.attack.play(firstActionView);
     if (!isRaid(state)) chargeGauge(arena.game, fighter.position);
 }
@@ -131,7 +140,7 @@ void pauseIn(GameState& state, TurnPhase phase) {
 
 void runBossAttack(Arena& arena) {
     GameState& state = arena.state;
-    state.randomnum = arena.game.random.between(1, 20);
+    state.randomnum = arena.game.random.between(1, bossHitSpread);
     if (--state.enemytimer >= 1) return;
 
     const Int damage = state.enemydamage + state.randomnum;
@@ -165,7 +174,7 @@ void resetTurns(GameState& state) {
     state.doatk.fill(Request::Idle);
     state.doskill.fill(Request::Idle);
     for (Int position = 1; position <= squadSize; ++position) {
-        state.time[position] = 95 - autoClockStagger * (position - 1);
+        state.time[position] = autoFirstAction - autoClockStagger * (position - 1);
     }
 }
 
@@ -187,7 +196,7 @@ void runPlayerTurn(Arena& arena) {
     if (state.autobattle == Flag::On && state.pausegame == Flag::Off) requestAutoActions(state);
     startRequestedActions(arena);
     for (Fighter& fighter : arena.fighters) noteReadiness(state, fighter);
-    state.randomnum = arena.game.random.between(1, 10);
+    state.randomnum = arena.game.random.between(1, fighterHitSpread);
     landHits(arena, Attacking);
     landHits(arena, Bursting);
     if (std::ranges::count(state.attack, Done) == squadSize) {

@@ -8,11 +8,14 @@
 namespace mirakosu::battleprep {
 namespace {
 
+// What a battle holds until its mode sets it up.
 constexpr Opponents defaultOpponents{{
     {1, Rarity{1}, Element::Water},
     {2, Rarity{1}, Element::Water},
     {3, Rarity{1}, Element::Water},
 }};
+constexpr Int defaultHp = 500;
+constexpr Int defaultBossHit = 50;
 
 void loadOpponents(GameState& state, const Opponents& opponents) {
     for (Int place = 1; place <= opponentsPerStage; ++place) {
@@ -29,8 +32,8 @@ void resetBattle(GameState& state) {
     state.firster = Flag::Off;
     state.expup = ExperienceBoost::None;
     state.expboost = 1;
-    state.hp = state.maxhp = state.enemyhp = state.enemymaxhp = 500;
-    state.enemydamage = 50;
+    state.hp = state.maxhp = state.enemyhp = state.enemymaxhp = defaultHp;
+    state.enemydamage = defaultBossHit;
     state.bosschar = 1;
     state.hps.fill(1);
     state.damage.fill(1);
