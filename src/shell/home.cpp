@@ -112,8 +112,8 @@ void beforeForwarding(Game& game) {
 void afterForwarding(Game& game) {
     GameState& state = game.state;
     unlockPullAchievements(game);
-    if (state.tutorial == 1) state.advanceTutorial();
-    state.chartimer = 3;
+    if (state.tutorial == firstTutorialStep) state.advanceTutorial();
+    state.chartimer = homeSquadWaitTicks;
     game.scene.loops.add("loopxxx");
     game.scene.loops.add("dataloop");
     state.refreshunit = Request::Pending;

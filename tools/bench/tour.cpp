@@ -26,7 +26,7 @@ void look(Tourist& tourist, Screen screen, std::initializer_list<const char*> co
 }
 
 void watchTutorial(Tourist& tourist) {
-    tourist.state().tutorial = 1;
+    tourist.state().tutorial = firstTutorialStep;
     look(tourist, Screen::Home);
     tourist.tap("skiptutorialbt");
 }

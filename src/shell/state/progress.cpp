@@ -48,7 +48,7 @@ Progress Progress::newGame() {
     Progress fresh;
     fresh.firsttime = SaveUse::Fresh;
     fresh.squad = 1;
-    fresh.tutorial = 1;
+    fresh.tutorial = firstTutorialStep;
     fresh.stage.fill(1);
     // Every squad holds the first unit of each of the first five cases.
     for (Int slot = 1; slot <= slotCount; ++slot) {

@@ -12,6 +12,7 @@ namespace mirakosu {
 constexpr Int squadCount = 6;
 constexpr Int squadSize = 5;
 constexpr Int slotCount = squadCount * squadSize;
+constexpr Int firstTutorialStep = 1;
 constexpr Int finishedTutorial = 25;
 
 enum class SaveUse : Int { Fresh = 1, Used };

@@ -46,6 +46,9 @@ enum class RatePrompt : Int { None = 1, Armed, Accepted, Rewarded, Declined };
 enum class UnitInfo : Int { Idle = 1, Requested, Taken };
 enum class GemRequest : Int { None = 1, UpdateGift, Collect, Quests, Raids, Video };
 
+// `chartimer` counts down from this after each go-to, and the home squad starts to breathe at 1.
+constexpr Int homeSquadWaitTicks = 3;
+
 // What the shell, the catalogue and the side panels keep for the length of a run.
 struct ShellState {
     ScreenId mapx = ScreenId::Boot;
