@@ -17,10 +17,13 @@ void updateTopBar(Clip& bar, GameState& state) {
     if (state.squadIsValid()) bar["char"].show(state.unit[state.slotAt(1)]);
 }
 
+// The ad overlay lets go when fewer ticks than this are left of the wait for a video.
+constexpr Int adWaitEndsBelow = 5;
+
 // Gives the game back to the player if the ad that was asked for never comes.
 void countDownAdOverlay(Game& game) {
     Int& timer = game.state.adloadtimer;
-    if (timer > 0 && --timer < 5) game.stage.releaseAdOverlay();
+    if (timer > 0 && --timer < adWaitEndsBelow) game.stage.releaseAdOverlay();
 }
 
 void showHomeSquad(Clip& screen, const GameState& state) {

@@ -35,7 +35,7 @@ void payVideoReward(Game& game) {
 
     game.stage.celebrateGems(videoRewardGems);
     game.sounds.play(sound::victory);
-    state.videoCooldown() = 30 * Int{scene::ticksPerSecond};
+    state.videoCooldown() = videoCooldownSeconds * Int{scene::ticksPerSecond};
     state.gems() += videoRewardGems;
     state.getgems = GemRequest::None;
     game.stage.releaseAdOverlay();

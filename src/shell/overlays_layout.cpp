@@ -37,14 +37,16 @@ void layOutReloadTransition(Clip& transition) {
 
 void layOutMessage(Clip& message) {
     constexpr Int lastView = 10 * Int{scene::ticksPerSecond};
-    Clip& plate = message.add().onlyOn(2, lastView - 1);
+    Clip& plate = message.add().onlyOn(messageShownView, lastView - 1);
     panel(plate, {240, 14, 800, 92});
     icon(plate, "warning", {294, 60}, 58);
     label(plate, "", "", {340, 22, 680, 76}, left(wrapping(plain(23))));
     message
-        .animate(
-            plate, Channel::Y,
-            {{2, -60}, {10, 0, Ease::Overshoot}, {lastView - 8, 0}, {lastView, -120, Ease::In}})
+        .animate(plate, Channel::Y,
+                 {{messageShownView, -60},
+                  {10, 0, Ease::Overshoot},
+                  {lastView - 8, 0},
+                  {lastView, -120, Ease::In}})
         .stopAt(lastView);
 }
 

@@ -12,7 +12,8 @@ void layOutFade(scene::Clip& fade);
 void layOutAdLoading(scene::Clip& overlay);
 void layOutBlocker(scene::Clip& blocker);
 void layOutReloadTransition(scene::Clip& transition);
-// Shows its text for some seconds when played from view 2.
+// The message shows its text for some seconds when played from this view.
+constexpr Int messageShownView = 2;
 void layOutMessage(scene::Clip& message);
 void layOutTouchRing(scene::Clip& ring);
 

@@ -50,7 +50,7 @@ void Stage::prepareFor(const ScreenRow& row) {
 }
 
 void Stage::tell(std::string_view words) {
-    message.play(2);
+    message.play(messageShownView);
     message.setText(words);
 }
 

@@ -69,8 +69,11 @@ void runCapsuleGame(Game& game) {
     if (state.startgacha == SpinPhase::Award) runAward(game);
 }
 
+// The rate prompt waits for a player past this level who has not been rewarded yet.
+constexpr Int levelBeforeRatePrompt = 3;
+
 void armRatePrompt(GameState& state) {
-    const bool due = state.ratingRewardMarker() == 0 && state.playerLevel() > 3;
+    const bool due = state.ratingRewardMarker() == 0 && state.playerLevel() > levelBeforeRatePrompt;
     if (due && state.rater == RatePrompt::None) state.rater = RatePrompt::Armed;
 }
 
