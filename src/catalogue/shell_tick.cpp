@@ -39,6 +39,9 @@ void showHomeSquad(Clip& screen, const GameState& state) {
     }
 }
 
+// The home squad's idle loops start on views drawn from 1 to this.
+constexpr Int latestIdleStart = 30;
+
 // They start one tick after the refresh has put them in place, each at its own point of the breath.
 void startHomeCharacters(Game& game) {
     GameState& state = game.state;
@@ -47,7 +50,8 @@ void startHomeCharacters(Game& game) {
 
     for (Int position = 1; position <= squadSize; ++position) {
         Clip& idle = game.stage.screen("char", position)["char"];
-        if (Flag{state.lowAnimationSwitch()} == Flag::Off) idle.play(game.random.between(1, 30));
+        if (Flag{state.lowAnimationSwitch()} == Flag::Off)
+            idle.play(game.random.between(1, latestIdleStart));
         if (state.lowAnimation()) idle.show(1);
     }
 }

@@ -33,7 +33,7 @@ void showScreen(Clip& screen, GameState& state) {
     screen["selected"].show(state.selectchar == 0 ? noSlotChosenView : state.selectchar);
     screen["squadselect"].show(state.squad);
     if (state.unitupdate == Request::Pending) {
-        screen["updating"].play(2);
+        screen["updating"].play(refreshFlashView);
         hideSquadMarkers(screen);
         state.unitupdate = Request::Idle;
     }

@@ -69,10 +69,11 @@ void layOutChoice(Clip& screen) {
 void layOutRefresh(Clip& screen) {
     constexpr Int lastView = 9;
     Clip& updating = screen.add("updating");
-    Clip& flash = updating.add().onlyOn(2, lastView - 1);
+    Clip& flash = updating.add().onlyOn(refreshFlashView, lastView - 1);
     box(flash, slotsWell, 14, colour::rim);
     box(flash, caseGridWell, 14, colour::rim);
-    updating.animate(flash, Channel::Alpha, {{2, 0.35}, {lastView, 0, Ease::Out}}).stopAt(lastView);
+    updating.animate(flash, Channel::Alpha, {{refreshFlashView, 0.35}, {lastView, 0, Ease::Out}})
+        .stopAt(lastView);
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ std::string auraArt(Int unit) {
     return rarity == Rarity::UltraRare ? "effects/aura-ultra" : "";
 }
 
-// The lowest code that an opponent has is 8; a view below that is a copy not yet filled in.
+// The lowest code that an opponent has; a view below it is a copy not yet filled in.
+constexpr Int lowestRarityCode = 8;
+
 bool isRarity(Int view) {
-    return view >= 8;
+    return view >= lowestRarityCode;
 }
 
 std::string rarityArt(const char* folder, Int view) {
