@@ -83,7 +83,7 @@ void armDoors(Game& game, Clip& panel) {
         game.goTo(Screen::Collection);
     });
     panel["replaytutorial"].onRelease = game.clicking([&game, &panel] {
-        game.state.tutorial = firstTutorialStep;
+        game.state.tutorial = firstGuidedStep;
         panel.show(OptionsView::Closed);
     });
 }

@@ -41,7 +41,7 @@ void openStep(Game& game, const TutorialStep& step, Clip& page) {
     layOutTutorialStep(page, step);
     follow(game, step, page);
     if (step.kind == StepKind::Tap) page["tapper"].onRelease = tapOnStep(game, step.number, moveOn);
-    if (step.number == firstTutorialStep)
+    if (step.number == firstGuidedStep)
         page["skiptutorialbt"].onRelease = tapOnStep(game, step.number, finish);
 }
 

@@ -140,7 +140,7 @@ void layOutTutorialStep(Clip& page, const TutorialStep& step) {
     layOutGuide(page, step);
 
     if (step.kind == StepKind::Tap) touchZone(page, "tapper", wholeScene);
-    if (step.number == firstTutorialStep) {
+    if (step.number == firstGuidedStep) {
         button(page, "skiptutorialbt", {790, 552, 290, 68},
                {colour::navigation, "Skip tutorial", "auto"});
     }

@@ -88,7 +88,7 @@ constexpr TutorialStep steps[] = {
 // clang-format on
 
 static_assert([] {
-    Int next = firstTutorialStep;
+    Int next = firstGuidedStep;
     for (const TutorialStep& step : steps) {
         if (step.number != next++) return false;
     }

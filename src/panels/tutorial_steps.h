@@ -11,8 +11,9 @@
 
 namespace mirakosu::panels {
 
-// Step 1 rests until the player first sees home.
-constexpr Int firstTutorialStep = 2;
+// The first step rests until the player first sees home; the guide speaks from the next one on,
+// where a replay also starts.
+constexpr Int firstGuidedStep = firstTutorialStep + 1;
 constexpr Int lastTutorialStep = finishedTutorial - 1;
 
 // A tap step waits for a tap on the overlay. An action step lets touches through, and the control
