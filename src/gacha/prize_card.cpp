@@ -1,5 +1,6 @@
 #include "gacha/prize_card.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -130,19 +131,37 @@ Clip& layOutOpening(Clip& beats) {
     return opening;
 }
 
+// The pieces of confetti that a win of each rarity throws in all, of which the first ones sparkle.
+struct ConfettiThrow {
+    Rarity rarity;
+    Int pieces;
+};
+constexpr ConfettiThrow confettiThrows[] = {
+    {Rarity::Rare, 8},
+    {Rarity::SuperRare, 18},
+    {Rarity::UltraRare, 36},
+    {Rarity::MegaRare, 64},
+};
+constexpr Int sparkles = 18;
+constexpr Int confettiPieces = confettiThrows[std::size(confettiThrows) - 1].pieces;
+
+// The least rarity whose win throws the piece.
+Rarity leastThrowing(Int piece) {
+    return std::ranges::find_if(confettiThrows,
+                                [piece](const ConfettiThrow& row) { return piece < row.pieces; })
+        ->rarity;
+}
+
 // Each rarity throws more than the one below it. The view of what is returned is a Rarity code.
 Clip& layOutConfetti(Clip& beats) {
     constexpr Colour paints[] = {colour::gold, colour::pink, colour::secondary, colour::gain,
                                  colour::white};
     Clip& confetti = beats.add();
-    for (Int i = 0; i < 64; ++i) {
-        const Rarity least = i < 8    ? Rarity::Rare
-                             : i < 18 ? Rarity::SuperRare
-                             : i < 36 ? Rarity::UltraRare
-                                      : Rarity::MegaRare;
-        const char* art = i < 18 ? "effects/sparkle" : "effects/confetti";
-        Clip& piece = picture(confetti, art, Rect::around({}, 30, 30), paints[i % 5]);
-        piece.onlyOn(least, Rarity::MegaRare);
+    for (Int i = 0; i < confettiPieces; ++i) {
+        const char* art = i < sparkles ? "effects/sparkle" : "effects/confetti";
+        Clip& piece =
+            picture(confetti, art, Rect::around({}, 30, 30), paints[i % std::ssize(paints)]);
+        piece.onlyOn(leastThrowing(i), Rarity::MegaRare);
 
         const double angle = 2 * std::numbers::pi * scatter(i, 1);
         const double reach = 340 + scatter(i, 2) * static_cast<double>(60 + 4 * i);
