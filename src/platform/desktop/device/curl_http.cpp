@@ -2,12 +2,64 @@
 
 #include <algorithm>
 #include <list>
+#include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace mirakosu::desktop {
 namespace {
+
+// The library and the dozens that it brings along cost a start-up more than its first frame does,
+// and most runs post nothing. So it is loaded by the first post.
+struct Curl {
+    CURLcode (*globalInit)(long) = nullptr;
+    void (*globalCleanup)() = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL*) = nullptr;
+    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+    CURLM* (*multiInit)() = nullptr;
+    CURLMcode (*multiCleanup)(CURLM*) = nullptr;
+    CURLMcode (*multiAddHandle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiRemoveHandle)(CURLM*, CURL*) = nullptr;
+    CURLMcode (*multiPerform)(CURLM*, int*) = nullptr;
+    CURLMcode (*multiPoll)(CURLM*, curl_waitfd[], unsigned, int, int*) = nullptr;
+    CURLMsg* (*multiInfoRead)(CURLM*, int*) = nullptr;
+
+    // Null if the library is missing. It stays loaded, as it would if linked.
+    static const Curl* load() {
+        static const std::optional<Curl> loaded = [] {
+            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+            if (library == nullptr) return std::optional<Curl>();
+            Curl curl;
+            bool complete = true;
+            const auto find = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                    dlsym(library, name));
+                complete = complete && function != nullptr;
+            };
+            find(curl.globalInit, "curl_global_init");
+            find(curl.globalCleanup, "curl_global_cleanup");
+            find(curl.easyInit, "curl_easy_init");
+            find(curl.easyCleanup, "curl_easy_cleanup");
+            find(curl.easySetopt, "curl_easy_setopt");
+            find(curl.easyGetinfo, "curl_easy_getinfo");
+            find(curl.multiInit, "curl_multi_init");
+            find(curl.multiCleanup, "curl_multi_cleanup");
+            find(curl.multiAddHandle, "curl_multi_add_handle");
+            find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+            find(curl.multiPerform, "curl_multi_perform");
+            find(curl.multiPoll, "curl_multi_poll");
+            find(curl.multiInfoRead, "curl_multi_info_read");
+            return complete ? std::optional(curl) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -19,7 +71,7 @@ constexpr int waitMilliseconds = 20;
 struct Request {
     Http::Completion done;
     Clock::duration timeLeft;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, void (*)(CURL*)> handle;
     std::string reply;
     bool finished = false;
     bool succeeded = false;
@@ -32,24 +84,25 @@ std::size_t collect(char* bytes, std::size_t /*always one*/, std::size_t count, 
     return count;
 }
 
-void describe(Request& request, const std::string& url, const std::string& form) {
+void describe(const Curl& curl, Request& request, const std::string& url, const std::string& form) {
     CURL* handle = request.handle.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    const auto setOption = curl.easySetopt;
+    setOption(handle, CURLOPT_URL, url.c_str());
+    setOption(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     // A number is all it takes to fetch a save: it goes only to a server that proves its name.
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, form.c_str());
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &request);
-    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    setOption(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    setOption(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    setOption(handle, CURLOPT_COPYPOSTFIELDS, form.c_str());
+    setOption(handle, CURLOPT_WRITEFUNCTION, collect);
+    setOption(handle, CURLOPT_WRITEDATA, &request);
+    setOption(handle, CURLOPT_FORBID_REUSE, 1L);
     // Giving up on a request must not wait for a name lookup that hangs.
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    setOption(handle, CURLOPT_QUICK_EXIT, 1L);
 }
 
-bool hasSuccessStatus(CURL* handle) {
+bool hasSuccessStatus(const Curl& curl, CURL* handle) {
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    curl.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     return status / 100 == 2;
 }
 
@@ -57,25 +110,27 @@ bool hasSuccessStatus(CURL* handle) {
 
 class CurlHttp::Requests {
 public:
-    Requests() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi_ = curl_multi_init();
+    explicit Requests(const Curl& curl) : curl_(curl) {
+        curl_.globalInit(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_.multiInit();
     }
 
     ~Requests() {
         for (Request& request : all_) finish(request, false);
         all_.clear();
-        curl_multi_cleanup(multi_);
-        curl_global_cleanup();
+        curl_.multiCleanup(multi_);
+        curl_.globalCleanup();
     }
 
     Requests(const Requests&) = delete;
     Requests& operator=(const Requests&) = delete;
 
-    void add(const std::string& url, const std::string& form, Request added) {
-        Request& request = all_.emplace_back(std::move(added));
-        describe(request, url, form);
-        request.finished = curl_multi_add_handle(multi_, request.handle.get()) != CURLM_OK;
+    void add(const std::string& url, const std::string& form, Http::Completion done,
+             Clock::duration limit) {
+        Request& request = all_.emplace_back(
+            std::move(done), limit, decltype(Request::handle)(curl_.easyInit(), curl_.easyCleanup));
+        describe(curl_, request, url, form);
+        request.finished = curl_.multiAddHandle(multi_, request.handle.get()) != CURLM_OK;
     }
 
     [[nodiscard]] bool underWay() const { return !std::ranges::all_of(all_, &Request::finished); }
@@ -83,15 +138,16 @@ public:
     // Does what can be done without waiting.
     void takeTurn() {
         int count = 0;
-        curl_multi_perform(multi_, &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        curl_.multiPerform(multi_, &count);
+        while (const CURLMsg* message = curl_.multiInfoRead(multi_, &count)) {
             CURL* handle = message->easy_handle;
-            finish(requestOf(handle), message->data.result == CURLE_OK && hasSuccessStatus(handle));
+            finish(requestOf(handle),
+                   message->data.result == CURLE_OK && hasSuccessStatus(curl_, handle));
         }
         chargeTime();
     }
 
-    void waitForNews() { curl_multi_poll(multi_, nullptr, 0, waitMilliseconds, nullptr); }
+    void waitForNews() { curl_.multiPoll(multi_, nullptr, 0, waitMilliseconds, nullptr); }
 
     // A completion may post again.
     void deliver() {
@@ -113,7 +169,7 @@ private:
 
     void finish(Request& request, bool succeeded) {
         if (request.finished) return;
-        curl_multi_remove_handle(multi_, request.handle.get());
+        curl_.multiRemoveHandle(multi_, request.handle.get());
         request.finished = true;
         request.succeeded = succeeded;
     }
@@ -127,6 +183,7 @@ private:
         }
     }
 
+    const Curl& curl_;
     CURLM* multi_;
     std::list<Request> all_;
     Clock::time_point lastTurn_ = Clock::now();
@@ -137,17 +194,31 @@ CurlHttp::CurlHttp(std::chrono::milliseconds limit) : limit_(limit) {}
 CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::post(const std::string& url, const std::string& form, Completion done) {
-    if (!requests_) requests_ = std::make_unique<Requests>();
-    requests_->add(url, form, {std::move(done), limit_});
+    if (!requests_) {
+        const Curl* curl = Curl::load();
+        if (curl == nullptr) {
+            refused_.push_back(std::move(done));
+            return;
+        }
+        requests_ = std::make_unique<Requests>(*curl);
+    }
+    requests_->add(url, form, std::move(done), limit_);
+}
+
+// Without the library every request fails, as it would with no network.
+void CurlHttp::refuse() {
+    for (const Completion& done : std::exchange(refused_, {})) done(std::nullopt);
 }
 
 void CurlHttp::poll() {
+    refuse();
     if (!requests_) return;
     requests_->takeTurn();
     requests_->deliver();
 }
 
 void CurlHttp::waitAll() {
+    refuse();
     if (!requests_) return;
     for (requests_->takeTurn(); requests_->underWay(); requests_->takeTurn()) {
         requests_->waitForNews();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "platform/http.h"
 
@@ -24,8 +25,11 @@ public:
 private:
     class Requests;
 
+    void refuse();
+
     std::chrono::milliseconds limit_;
     std::unique_ptr<Requests> requests_;  // made by the first post: most runs never need it
+    std::vector<Completion> refused_;
 };
 
 }  // namespace mirakosu::desktop
