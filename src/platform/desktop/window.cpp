@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <SDL_image.h>
+#include "platform/desktop/render/pictures.h"
 
 namespace mirakosu::desktop {
 namespace {
@@ -66,9 +66,31 @@ Window::Window(const std::filesystem::path& assets, bool fullscreen)
     SDL_ShowWindow(window_.get());
 }
 
+// Decoded as the other pictures are, which spares loading a library of many formats for one file.
 void Window::setIcon(const std::filesystem::path& picture) {
-    const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(picture.c_str()));
-    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+    const Raster raster = decodePicture(picture, sizeOfPicture(picture));
+    const int width = static_cast<int>(std::lround(raster.frame.w));
+    const int height = static_cast<int>(std::lround(raster.frame.h));
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!icon) return;
+    SDL_FillRect(icon.get(), nullptr, 0);
+    for (int y = 0; y < raster.bounds.h; ++y) {
+        auto* row = reinterpret_cast<Pixel*>(static_cast<std::uint8_t*>(icon->pixels) +
+                                             std::ptrdiff_t{raster.bounds.y + y} * icon->pitch) +
+                    raster.bounds.x;
+        // The window system wants colours apart from their alpha.
+        std::transform(raster.row(y), raster.row(y) + raster.bounds.w, row, [](Pixel pixel) {
+            const unsigned alpha = alphaOf(pixel);
+            if (alpha == 0) return Pixel{0};
+            const auto channel = [&](int shift) {
+                return std::min(full, ((pixel >> shift & full) * full + alpha / 2) / alpha)
+                       << shift;
+            };
+            return alpha << 24 | channel(16) | channel(8) | channel(0);
+        });
+    }
+    SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::draw(std::span<const scene::Clip* const> roots) {

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <stdexcept>
-
-#include <SDL_image.h>
 
 namespace mirakosu::desktop {
 namespace {
@@ -49,16 +45,6 @@ scene::Point toScene(int width, int height, scene::Point pixel) {
     const PixelRect view = viewport(width, height);
     return {(pixel.x - view.x) * scene::wholeScene.w / view.w,
             (pixel.y - view.y) * scene::wholeScene.h / view.h};
-}
-
-void savePng(const Canvas& canvas, const std::filesystem::path& file) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(canvas.pixels, canvas.width, canvas.height, 32,
-                                           canvas.pitch, SDL_PIXELFORMAT_XRGB8888),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
-    }
 }
 
 }  // namespace mirakosu::desktop

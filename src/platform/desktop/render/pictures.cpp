@@ -59,13 +59,28 @@ std::optional<Raster> decodeAndShrink(const MappedFile& bytes, Size size, Size o
     return small;
 }
 
+std::runtime_error damaged(const std::filesystem::path& file) {
+    return std::runtime_error("damaged picture " + file.string());
+}
+
+WebPBitstreamFeatures featuresOf(const std::filesystem::path& file, const MappedFile& bytes) {
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) {
+        throw damaged(file);
+    }
+    return features;
+}
+
 }  // namespace
 
+Size sizeOfPicture(const std::filesystem::path& file) {
+    const WebPBitstreamFeatures features = featuresOf(file, MappedFile(file));
+    return {1.0 * features.width, 1.0 * features.height};
+}
+
 Raster decodePicture(const std::filesystem::path& file, Size size) {
-    const auto damaged = [&] { return std::runtime_error("damaged picture " + file.string()); };
     const MappedFile bytes(file);
-    WebPBitstreamFeatures features;
-    if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) throw damaged();
+    const WebPBitstreamFeatures features = featuresOf(file, bytes);
 
     const Size own{1.0 * features.width, 1.0 * features.height};
     const bool opaque = features.has_alpha == 0;
@@ -73,7 +88,7 @@ Raster decodePicture(const std::filesystem::path& file, Size size) {
     const bool whole = !opaque && own.w * own.h <= mostDecodedWhole;
     std::optional<Raster> raster =
         whole ? decodeAndShrink(bytes, size, own) : decode(bytes, size, own, premultiplied);
-    if (!raster) throw damaged();
+    if (!raster) throw damaged(file);
 
     if (!opaque) return raster->trimmed();
     raster->opaque = raster->bounds;

@@ -11,4 +11,7 @@ namespace mirakosu::desktop {
 // missing or damaged.
 Raster decodePicture(const std::filesystem::path& file, Size size);
 
+// The size in which the file was made. Throws as `decodePicture` does.
+Size sizeOfPicture(const std::filesystem::path& file);
+
 }  // namespace mirakosu::desktop
