@@ -73,14 +73,41 @@ WebPBitstreamFeatures featuresOf(const std::filesystem::path& file, const Mapped
 
 }  // namespace
 
+void Allowance::take(std::size_t bytes) {
+    std::unique_lock lock(mutex_);
+    returned_.wait(lock, [&] { return taken_ == 0 || taken_ + bytes <= bytes_; });
+    taken_ += bytes;
+}
+
+void Allowance::give(std::size_t bytes) {
+    {
+        const std::scoped_lock lock(mutex_);
+        taken_ -= bytes;
+    }
+    returned_.notify_all();
+}
+
 Size sizeOfPicture(const std::filesystem::path& file) {
     const WebPBitstreamFeatures features = featuresOf(file, MappedFile(file));
     return {1.0 * features.width, 1.0 * features.height};
 }
 
-Raster decodePicture(const std::filesystem::path& file, Size size) {
+Raster decodePicture(const std::filesystem::path& file, Size size, Allowance* allowance) {
     const MappedFile bytes(file);
     const WebPBitstreamFeatures features = featuresOf(file, bytes);
+    // The decoder keeps two bytes a pixel for the alpha of the whole picture, and the result is
+    // copied once when its margins are cut.
+    const double ownPixels = 1.0 * features.width * features.height;
+    const auto cost = static_cast<std::size_t>((features.has_alpha != 0 ? 2 * ownPixels : 0) +
+                                               2 * sizeof(Pixel) * size.w * size.h);
+    if (allowance != nullptr) allowance->take(cost);
+    struct Giving {
+        Allowance* allowance;
+        std::size_t cost;
+        ~Giving() {
+            if (allowance != nullptr) allowance->give(cost);
+        }
+    } const giving{allowance, cost};
 
     const Size own{1.0 * features.width, 1.0 * features.height};
     const bool opaque = features.has_alpha == 0;

@@ -13,6 +13,9 @@ namespace {
 
 // A look that outgrows its raster gets a new one this much larger than it needs.
 constexpr double headroom = 1.4;
+// What the pictures being decoded may take at once: small ones side by side, large ones in turn.
+constexpr std::size_t decodingBytes = std::size_t{4} << 20;
+
 // What an entry costs beside its pixels, roughly.
 constexpr std::size_t entryBytes = 1024;
 
@@ -46,7 +49,7 @@ std::size_t bytesOf(const SharedRaster& raster) {
 }  // namespace
 
 RasterCache::RasterCache(std::filesystem::path assets)
-    : assets_(std::move(assets)), lettering_(assets_ / "fonts") {}
+    : assets_(std::move(assets)), lettering_(assets_ / "fonts"), decoding_(decodingBytes) {}
 
 std::size_t RasterCache::Hash::operator()(const scene::Look& look) const {
     const std::hash<std::string> ofWords;
@@ -113,7 +116,8 @@ void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
     Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
     if (const auto* picture = std::get_if<scene::Picture>(&look)) {
         const std::filesystem::path file = assets_ / "art" / (picture->name + ".webp");
-        entry.decoding = workers_.start([file, size] { return decodePicture(file, size); });
+        entry.decoding =
+            workers_.start([this, file, size] { return decodePicture(file, size, &decoding_); });
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
         entry.raster = std::make_shared<Raster>(rasterise(*box, size));
     } else {

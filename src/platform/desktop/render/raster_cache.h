@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/desktop/render/draw_list.h"
+#include "platform/desktop/render/pictures.h"
 #include "platform/desktop/render/texts.h"
 #include "platform/desktop/render/workers.h"
 #include "platform/number.h"
@@ -61,6 +62,7 @@ private:
 
     std::filesystem::path assets_;
     Lettering lettering_;
+    Allowance decoding_;
     Workers workers_;
     std::unordered_map<scene::Look, Sizes, Hash> looks_;
     Int frame_ = 0;

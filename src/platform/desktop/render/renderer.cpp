@@ -16,7 +16,7 @@ namespace {
 constexpr std::chrono::milliseconds patience{25};
 
 // The rasters that are kept for later take no more memory than this many views of the scene.
-constexpr std::size_t viewsCached = 5;
+constexpr std::size_t viewsCached = 2;
 
 // Memory that is fresh from the system costs more to touch than to paint. So all threads share one
 // heap, which keeps what a raster frees for the next.
