@@ -168,3 +168,21 @@ void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& 
 }
 
 }  // namespace mirakosu::desktop
+
+namespace mirakosu::desktop {
+
+Sprite Underlay::cover(std::span<const Sprite> sprites, int width, int height) {
+    const PixelRect whole{0, 0, width, height};
+    if (!raster_ || raster_->bounds != whole) {
+        raster_ = std::make_shared<Raster>(Size{1.0 * width, 1.0 * height});
+        raster_->opaque = whole;
+        sprites_.clear();
+    }
+    const Region damage = sprites_.empty() ? Region(whole) : difference(sprites_, sprites);
+    paint(sprites, damage & Region(whole),
+          {raster_->pixels.data(), width, height, width * static_cast<int>(sizeof(Pixel))});
+    sprites_.assign(sprites.begin(), sprites.end());
+    return {.raster = raster_, .bounds = whole};
+}
+
+}  // namespace mirakosu::desktop

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/desktop/render/sprite.h"
 
@@ -8,5 +10,20 @@ namespace mirakosu::desktop {
 
 // Paints the sprites, back to front over the colour of the bars, within `damage` only.
 void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas);
+
+// Sprites painted once and kept, so that what changes above them is quick to paint again.
+class Underlay {
+public:
+    // Brings the underlay up to date with the sprites, for a canvas of that size, and returns a
+    // sprite that shows them all.
+    Sprite cover(std::span<const Sprite> sprites, int width, int height);
+
+    // The next cover paints it all. The memory is kept for it.
+    void forget() { sprites_.clear(); }
+
+private:
+    std::shared_ptr<Raster> raster_;
+    std::vector<Sprite> sprites_;
+};
 
 }  // namespace mirakosu::desktop

@@ -34,6 +34,7 @@ struct Renderer::Parts {
     RasterCache rasters;
     DrawList list;
     std::vector<Sprite> shown;
+    Underlay underlay;
     Canvas canvas;
     bool patient = true;
 };
@@ -47,7 +48,7 @@ Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
                                       const Canvas& canvas) {
-    auto& [loading, rasters, list, shown, lastCanvas, patient] = *parts_;
+    auto& [loading, rasters, list, shown, underlay, lastCanvas, patient] = *parts_;
     auto deadline = std::chrono::steady_clock::now();
     if (std::exchange(patient, false)) deadline += patience;
     const PixelRect view = viewport(canvas.width, canvas.height);
@@ -63,7 +64,19 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
 
     const Region whole({0, 0, canvas.width, canvas.height});
     const Region damage = canvas == lastCanvas ? difference(shown, sprites) & whole : whole;
-    paint(sprites, damage, canvas);
+    // What lies beneath a large sprite that changes is kept painted, so that only its own changes
+    // are painted again.
+    const std::size_t beneath = damage.empty() ? 0 : stillBeneath(shown, sprites, view);
+    if (beneath > 0) {
+        std::vector<Sprite> layers{
+            underlay.cover(std::span(sprites).first(beneath), canvas.width, canvas.height)};
+        layers.insert(layers.end(), sprites.begin() + static_cast<std::ptrdiff_t>(beneath),
+                      sprites.end());
+        paint(layers, damage, canvas);
+    } else {
+        if (!damage.empty()) underlay.forget();
+        paint(sprites, damage, canvas);
+    }
     shown = std::move(sprites);
     lastCanvas = canvas;
     rasters.endFrame(viewsCached * sizeof(Pixel) * view.w * view.h);
@@ -76,6 +89,7 @@ void Renderer::bePatient() {
 
 void Renderer::invalidate() {
     parts_->canvas = {};
+    parts_->underlay.forget();
 }
 
 }  // namespace mirakosu::desktop

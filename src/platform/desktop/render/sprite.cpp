@@ -161,6 +161,27 @@ std::vector<Sprite> spritesOf(std::span<const Item> items, const PixelRect& view
     return sprites;
 }
 
+std::size_t stillBeneath(std::span<const Sprite> before, std::span<const Sprite> after,
+                         const PixelRect& view) {
+    const auto areaOf = [](const PixelRect& rect) { return std::int64_t{rect.w} * rect.h; };
+    const std::int64_t viewArea = areaOf(view);
+    const auto isUnchanged = [&](const Sprite& sprite) {
+        const auto old = std::ranges::find(before, sprite.clip, &Sprite::clip);
+        return old != before.end() && *old == sprite;
+    };
+    for (std::size_t front = after.size(); front-- > 0;) {
+        const Sprite& sprite = after[front];
+        if (2 * areaOf(sprite.bounds) < viewArea || isUnchanged(sprite)) continue;
+
+        const bool hides = !sprite.raster && alphaOf(sprite.colour) == full &&
+                           sprite.alpha == full && sprite.windows.empty();
+        std::int64_t painted = 0;
+        for (const Sprite& beneath : after.first(front)) painted += areaOf(beneath.bounds);
+        return !hides && painted >= 2 * viewArea ? front : 0;
+    }
+    return 0;
+}
+
 // All differs but the sprites that are in both frames, alike and in the same order.
 Region difference(std::span<const Sprite> before, std::span<const Sprite> after) {
     std::unordered_map<const scene::Clip*, std::size_t> placeBefore(before.size());

@@ -34,4 +34,10 @@ std::vector<Sprite> spritesOf(std::span<const Item> items, const PixelRect& view
 // Where one frame may look different from another.
 Region difference(std::span<const Sprite> before, std::span<const Sprite> after);
 
+// How many sprites lie beneath the front-most one that has changed since `before` and covers much
+// of the view, such as a veil that fades. None, if those beneath are too few to be worth keeping
+// painted, or cannot be seen.
+std::size_t stillBeneath(std::span<const Sprite> before, std::span<const Sprite> after,
+                         const PixelRect& view);
+
 }  // namespace mirakosu::desktop

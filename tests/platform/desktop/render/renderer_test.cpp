@@ -33,14 +33,17 @@ public:
           canvas_{pixels_.data(), width, height, (width + padding) * 4},
           renderer_(ASSETS, loading) {}
 
-    std::vector<PixelRect> draw(const Clip& root) {
-        return renderer_.draw(std::array{&root}, canvas_);
+    // The roots are drawn back to front.
+    template <typename... Roots>
+    std::vector<PixelRect> draw(const Roots&... roots) {
+        return renderer_.draw(std::array<const Clip*, sizeof...(roots)>{&roots...}, canvas_);
     }
 
-    std::vector<PixelRect> drawAfresh(const Clip& root) {
+    template <typename... Roots>
+    std::vector<PixelRect> drawAfresh(const Roots&... roots) {
         std::ranges::fill(pixels_, 0);
         renderer_.invalidate();
-        return draw(root);
+        return draw(roots...);
     }
 
     [[nodiscard]] std::uint32_t at(int x, int y) const {
@@ -156,6 +159,29 @@ TEST(Renderer, MotionLeavesNoTrailsAndSettlesToFullSharpness) {
     still.draw(meddler.root);
     EXPECT_TRUE(running.looksLike(still));
     EXPECT_THAT(running.draw(meddler.root), testing::IsEmpty());
+}
+
+// What lies beneath a large sprite that changes is kept painted apart: it must follow the scene.
+TEST(Renderer, AVeilThatFadesOverAChangingSceneShowsItWhole) {
+    Meddler meddler(shapesAndWords());
+    meddler.root.look = Picture{scene::wholeScene, "backdrops/home"};
+    Clip front;
+    for (int i = 0; i < 12; ++i) {
+        front.add({}, Box{Rect::around({}, 700, 500), 40, blue.faded(0.3)}).at({640, 360});
+    }
+    Clip& veil = front.add({}, Box{scene::wholeScene, 0, white});
+
+    Display running(701, 420);
+    Display repainted(701, 420);
+    for (int frame = 0; frame < 120; ++frame) {
+        veil.alpha = frame % 30 == 29 ? 1 : (frame % 30) / 30.0;
+        veil.visible = frame % 40 < 35;
+        front.x = frame % 50 < 25 ? 0 : 3;
+        if (frame % 3 == 0) meddler.meddle();
+        running.draw(meddler.root, front);
+        repainted.drawAfresh(meddler.root, front);
+        ASSERT_TRUE(running.looksLike(repainted)) << "frame " << frame;
+    }
 }
 
 TEST(Renderer, ShowsTheWholeSceneBetweenBarsAndMapsPixelsBack) {
