@@ -20,6 +20,7 @@ public:
 
     // The next cover paints it all. The memory is kept for it.
     void forget() { sprites_.clear(); }
+    [[nodiscard]] bool holdsAny() const { return !sprites_.empty(); }
 
 private:
     std::shared_ptr<Raster> raster_;
