@@ -53,31 +53,45 @@ Image sourceOf(const Sprite& sprite, const Region& needed) {
     return coarse;
 }
 
-// Where the sprite's windows are round.
-Region cornersOf(const Sprite& sprite) {
+// Where a window is round, within `bounds`.
+Region cornersOf(const Window& window, const PixelRect& bounds) {
+    const auto& [area, radius] = window;
+    const int side = static_cast<int>(std::ceil(radius));
     Region corners;
-    for (const auto& [area, radius] : sprite.windows) {
-        const int side = static_cast<int>(std::ceil(radius));
-        for (const int y : {area.y, area.bottom() - side}) {
-            for (const int x : {area.x, area.right() - side}) {
-                corners += sprite.bounds.intersected({x, y, side, side});
-            }
+    for (const int y : {area.y, area.bottom() - side}) {
+        for (const int x : {area.x, area.right() - side}) {
+            corners += bounds.intersected({x, y, side, side});
         }
     }
     return corners;
 }
 
-// How much of the sprite its windows and its alpha let through on each pixel of `rect`.
+// Where the sprite's windows are round.
+Region cornersOf(const Sprite& sprite) {
+    Region corners;
+    for (const Window& window : sprite.windows) {
+        for (const PixelRect& rect : cornersOf(window, sprite.bounds).rects()) corners += rect;
+    }
+    return corners;
+}
+
+// How much of the sprite its windows and its alpha let through on each pixel of `rect`. The
+// sprite lies within its windows, which let all through but at their corners.
 Image cornerMask(const Sprite& sprite, const PixelRect& rect) {
     Image mask(pixman_image_create_bits(PIXMAN_a8, rect.w, rect.h, nullptr, 0));
-    auto* row = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask.get()));
-    for (int y = rect.y; y < rect.bottom(); ++y, row += pixman_image_get_stride(mask.get())) {
-        for (int x = rect.x; x < rect.right(); ++x) {
-            unsigned share = sprite.alpha;
-            for (const auto& [area, radius] : sprite.windows) {
-                share = share * coverage(area.exact(), radius, x, y) / full;
+    auto* pixels = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask.get()));
+    const int stride = pixman_image_get_stride(mask.get());
+    for (int y = 0; y < rect.h; ++y) std::fill_n(pixels + y * stride, rect.w, sprite.alpha);
+    for (const Window& window : sprite.windows) {
+        for (const PixelRect& corner : cornersOf(window, rect).rects()) {
+            for (int y = corner.y; y < corner.bottom(); ++y) {
+                std::uint8_t* row = pixels + (y - rect.y) * stride - rect.x;
+                for (int x = corner.x; x < corner.right(); ++x) {
+                    const unsigned share = row[x];
+                    row[x] = static_cast<std::uint8_t>(
+                        share * coverage(window.area.exact(), window.radius, x, y) / full);
+                }
             }
-            row[x - rect.x] = static_cast<std::uint8_t>(share);
         }
     }
     return mask;
