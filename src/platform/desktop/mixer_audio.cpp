@@ -1,6 +1,62 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include <optional>
+#include <type_traits>
+
+#include <dlfcn.h>
+
+#include "platform/desktop/sdl.h"
+
 namespace mirakosu::desktop {
+
+// The sound library brings a score of others along, which would hold up the first frame before any
+// sound is due. So it is loaded when the device is first opened.
+struct Mixer {
+    int (*openAudioDevice)(int, Uint16, int, int, const char*, int) = nullptr;
+    void (*closeAudio)() = nullptr;
+    void (*quit)() = nullptr;
+    int (*groupAvailable)(int) = nullptr;
+    int (*allocateChannels)(int) = nullptr;
+    int (*playing)(int) = nullptr;
+    Mix_Music* (*loadMusic)(const char*) = nullptr;
+    void (*freeMusic)(Mix_Music*) = nullptr;
+    int (*volumeMusic)(int) = nullptr;
+    int (*playMusic)(Mix_Music*, int) = nullptr;
+    Mix_Chunk* (*loadChunk)(const char*) = nullptr;
+    void (*freeChunk)(Mix_Chunk*) = nullptr;
+    int (*playChannel)(int, Mix_Chunk*, int) = nullptr;
+
+    // Null if the library is missing. It stays loaded, as it would if linked.
+    static const Mixer* load() {
+        static const std::optional<Mixer> loaded = [] {
+            void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
+            if (library == nullptr) return std::optional<Mixer>();
+            Mixer mixer;
+            bool complete = true;
+            const auto find = [&](auto& function, const char* name) {
+                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                    dlsym(library, name));
+                complete = complete && function != nullptr;
+            };
+            find(mixer.openAudioDevice, "Mix_OpenAudioDevice");
+            find(mixer.closeAudio, "Mix_CloseAudio");
+            find(mixer.quit, "Mix_Quit");
+            find(mixer.groupAvailable, "Mix_GroupAvailable");
+            find(mixer.allocateChannels, "Mix_AllocateChannels");
+            find(mixer.playing, "Mix_Playing");
+            find(mixer.loadMusic, "Mix_LoadMUS");
+            find(mixer.freeMusic, "Mix_FreeMusic");
+            find(mixer.volumeMusic, "Mix_VolumeMusic");
+            find(mixer.playMusic, "Mix_PlayMusic");
+            find(mixer.loadChunk, "Mix_LoadWAV");
+            find(mixer.freeChunk, "Mix_FreeChunk");
+            find(mixer.playChannel, "Mix_PlayChannel");
+            return complete ? std::optional(mixer) : std::nullopt;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+};
+
 namespace {
 
 constexpr int sampleRate = 44100;
@@ -10,26 +66,37 @@ constexpr int forever = -1;
 constexpr int anyChannel = -1;
 
 // Adds a channel when all are busy, so that no sound is dropped or cut off.
-int freeChannel() {
-    const int idle = Mix_GroupAvailable(anyChannel);
-    return idle >= 0 ? idle : Mix_AllocateChannels(Mix_AllocateChannels(anyChannel) + 1) - 1;
+int freeChannel(const Mixer& mixer) {
+    const int idle = mixer.groupAvailable(anyChannel);
+    return idle >= 0 ? idle : mixer.allocateChannels(mixer.allocateChannels(anyChannel) + 1) - 1;
 }
 
 }  // namespace
 
+void MixerAudio::Release::operator()(Mix_Music* music) const {
+    mixer->freeMusic(music);
+}
+
+void MixerAudio::Release::operator()(Mix_Chunk* chunk) const {
+    mixer->freeChunk(chunk);
+}
+
 MixerAudio::MixerAudio(const std::filesystem::path& assets) : folder_(assets / "sounds") {}
 
 MixerAudio::~MixerAudio() {
+    if (mixer_ == nullptr) return;
     music_.reset();
     decoded_.clear();
-    if (device_ == Device::Open) Mix_CloseAudio();
-    Mix_Quit();
+    if (device_ == Device::Open) mixer_->closeAudio();
+    mixer_->quit();
 }
 
 bool MixerAudio::open() {
     if (device_ == Device::Closed) {
+        if (mixer_ == nullptr) mixer_ = Mixer::load();
         const bool opened =
-            Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferFrames, nullptr, 0) == 0;
+            mixer_ != nullptr && mixer_->openAudioDevice(sampleRate, AUDIO_S16SYS, stereo,
+                                                         bufferFrames, nullptr, 0) == 0;
         device_ = opened ? Device::Open : Device::Absent;
         if (!opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -39,9 +106,9 @@ bool MixerAudio::open() {
 // Pausing is not enough: SDL goes on feeding the device silence, and looking for new devices.
 bool MixerAudio::rest() {
     if (device_ != Device::Open) return true;
-    if (music_ || Mix_Playing(anyChannel) > 0) return false;
+    if (music_ || mixer_->playing(anyChannel) > 0) return false;
 
-    Mix_CloseAudio();
+    mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = Device::Closed;
     return true;
@@ -49,9 +116,9 @@ bool MixerAudio::rest() {
 
 void MixerAudio::playMusic(std::string_view sound, double volume) {
     if (!open()) return;
-    music_.reset(Mix_LoadMUS(fileOf(sound).c_str()));
-    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
-    if (music_) Mix_PlayMusic(music_.get(), forever);
+    music_ = {mixer_->loadMusic(fileOf(sound).c_str()), {mixer_}};
+    mixer_->volumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (music_) mixer_->playMusic(music_.get(), forever);
 }
 
 void MixerAudio::stopMusic() {
@@ -60,9 +127,9 @@ void MixerAudio::stopMusic() {
 
 void MixerAudio::playOnce(std::string_view sound) {
     if (!open()) return;
-    auto& chunk = decoded_[std::string(sound)];
-    if (!chunk) chunk.reset(Mix_LoadWAV(fileOf(sound).c_str()));
-    if (chunk) Mix_PlayChannel(freeChannel(), chunk.get(), 0);
+    auto& chunk = decoded_.try_emplace(std::string(sound), nullptr, Release{mixer_}).first->second;
+    if (!chunk) chunk.reset(mixer_->loadChunk(fileOf(sound).c_str()));
+    if (chunk) mixer_->playChannel(freeChannel(*mixer_), chunk.get(), 0);
 }
 
 std::filesystem::path MixerAudio::fileOf(std::string_view sound) const {

@@ -2,17 +2,19 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <SDL_mixer.h>
 
 #include "platform/audio.h"
-#include "platform/desktop/sdl.h"
 
 namespace mirakosu::desktop {
 
+struct Mixer;
+
 // Streams the music, and decodes each other sound the first time that it is played. The device is
-// opened by the first sound; without one, all is silent.
+// opened by the first sound; without one, or without the sound library, all is silent.
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(const std::filesystem::path& assets);
@@ -33,12 +35,20 @@ public:
 private:
     enum class Device { Closed, Open, Absent };
 
+    // Frees what the sound library made.
+    struct Release {
+        const Mixer* mixer;
+        void operator()(Mix_Music* music) const;
+        void operator()(Mix_Chunk* chunk) const;
+    };
+
     [[nodiscard]] std::filesystem::path fileOf(std::string_view sound) const;
 
     std::filesystem::path folder_;
+    const Mixer* mixer_ = nullptr;  // loaded with the device
     Device device_ = Device::Closed;
-    Owned<Mix_Music, Mix_FreeMusic> music_;
-    std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> decoded_;
+    std::unique_ptr<Mix_Music, Release> music_{nullptr, {}};
+    std::map<std::string, std::unique_ptr<Mix_Chunk, Release>> decoded_;
 };
 
 }  // namespace mirakosu::desktop
