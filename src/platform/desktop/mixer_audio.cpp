@@ -1,10 +1,8 @@
 #include "platform/desktop/mixer_audio.h"
 
 #include <optional>
-#include <type_traits>
 
-#include <dlfcn.h>
-
+#include "platform/desktop/device/shared_library.h"
 #include "platform/desktop/sdl.h"
 
 namespace mirakosu::desktop {
@@ -29,29 +27,22 @@ struct Mixer {
     // Null if the library is missing. It stays loaded, as it would if linked.
     static const Mixer* load() {
         static const std::optional<Mixer> loaded = [] {
-            void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-            if (library == nullptr) return std::optional<Mixer>();
+            SharedLibrary library("libSDL2_mixer-2.0.so.0", RTLD_LAZY);
             Mixer mixer;
-            bool complete = true;
-            const auto find = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                    dlsym(library, name));
-                complete = complete && function != nullptr;
-            };
-            find(mixer.openAudioDevice, "Mix_OpenAudioDevice");
-            find(mixer.closeAudio, "Mix_CloseAudio");
-            find(mixer.quit, "Mix_Quit");
-            find(mixer.groupAvailable, "Mix_GroupAvailable");
-            find(mixer.allocateChannels, "Mix_AllocateChannels");
-            find(mixer.playing, "Mix_Playing");
-            find(mixer.loadMusic, "Mix_LoadMUS");
-            find(mixer.freeMusic, "Mix_FreeMusic");
-            find(mixer.volumeMusic, "Mix_VolumeMusic");
-            find(mixer.playMusic, "Mix_PlayMusic");
-            find(mixer.loadChunk, "Mix_LoadWAV");
-            find(mixer.freeChunk, "Mix_FreeChunk");
-            find(mixer.playChannel, "Mix_PlayChannel");
-            return complete ? std::optional(mixer) : std::nullopt;
+            library.find(mixer.openAudioDevice, "Mix_OpenAudioDevice");
+            library.find(mixer.closeAudio, "Mix_CloseAudio");
+            library.find(mixer.quit, "Mix_Quit");
+            library.find(mixer.groupAvailable, "Mix_GroupAvailable");
+            library.find(mixer.allocateChannels, "Mix_AllocateChannels");
+            library.find(mixer.playing, "Mix_Playing");
+            library.find(mixer.loadMusic, "Mix_LoadMUS");
+            library.find(mixer.freeMusic, "Mix_FreeMusic");
+            library.find(mixer.volumeMusic, "Mix_VolumeMusic");
+            library.find(mixer.playMusic, "Mix_PlayMusic");
+            library.find(mixer.loadChunk, "Mix_LoadWAV");
+            library.find(mixer.freeChunk, "Mix_FreeChunk");
+            library.find(mixer.playChannel, "Mix_PlayChannel");
+            return library.complete() ? std::optional(mixer) : std::nullopt;
         }();
         return loaded ? &*loaded : nullptr;
     }

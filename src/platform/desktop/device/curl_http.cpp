@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <list>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
+
+#include "platform/desktop/device/shared_library.h"
 
 namespace mirakosu::desktop {
 namespace {
@@ -33,29 +33,22 @@ struct Curl {
     // Null if the library is missing. It stays loaded, as it would if linked.
     static const Curl* load() {
         static const std::optional<Curl> loaded = [] {
-            void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-            if (library == nullptr) return std::optional<Curl>();
+            SharedLibrary library("libcurl.so.4", RTLD_NOW);
             Curl curl;
-            bool complete = true;
-            const auto find = [&](auto& function, const char* name) {
-                function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-                    dlsym(library, name));
-                complete = complete && function != nullptr;
-            };
-            find(curl.globalInit, "curl_global_init");
-            find(curl.globalCleanup, "curl_global_cleanup");
-            find(curl.easyInit, "curl_easy_init");
-            find(curl.easyCleanup, "curl_easy_cleanup");
-            find(curl.easySetopt, "curl_easy_setopt");
-            find(curl.easyGetinfo, "curl_easy_getinfo");
-            find(curl.multiInit, "curl_multi_init");
-            find(curl.multiCleanup, "curl_multi_cleanup");
-            find(curl.multiAddHandle, "curl_multi_add_handle");
-            find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-            find(curl.multiPerform, "curl_multi_perform");
-            find(curl.multiPoll, "curl_multi_poll");
-            find(curl.multiInfoRead, "curl_multi_info_read");
-            return complete ? std::optional(curl) : std::nullopt;
+            library.find(curl.globalInit, "curl_global_init");
+            library.find(curl.globalCleanup, "curl_global_cleanup");
+            library.find(curl.easyInit, "curl_easy_init");
+            library.find(curl.easyCleanup, "curl_easy_cleanup");
+            library.find(curl.easySetopt, "curl_easy_setopt");
+            library.find(curl.easyGetinfo, "curl_easy_getinfo");
+            library.find(curl.multiInit, "curl_multi_init");
+            library.find(curl.multiCleanup, "curl_multi_cleanup");
+            library.find(curl.multiAddHandle, "curl_multi_add_handle");
+            library.find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+            library.find(curl.multiPerform, "curl_multi_perform");
+            library.find(curl.multiPoll, "curl_multi_poll");
+            library.find(curl.multiInfoRead, "curl_multi_info_read");
+            return library.complete() ? std::optional(curl) : std::nullopt;
         }();
         return loaded ? &*loaded : nullptr;
     }
