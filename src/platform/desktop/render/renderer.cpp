@@ -27,6 +27,26 @@ void recycleMemory() {
     mallopt(M_TRIM_THRESHOLD, 2 * anyRaster);
 }
 
+// What lies beneath a large sprite that changes is kept painted, so that only its own changes are
+// painted again. Once that sprite is gone, the underlay still holds much of what it hid.
+void paintOverUnderlay(Underlay& underlay, std::span<const Sprite> shown,
+                       std::span<const Sprite> sprites, const Region& damage, const PixelRect& view,
+                       const Canvas& canvas) {
+    std::size_t beneath = damage.empty() ? 0 : stillBeneath(shown, sprites, view);
+    if (beneath == 0 && !damage.empty() && underlay.holdsAny()) beneath = sprites.size();
+    if (beneath == 0) {
+        if (!damage.empty()) underlay.forget();
+        paint(sprites, damage, canvas);
+        return;
+    }
+
+    std::vector<Sprite> layers{underlay.cover(sprites.first(beneath), canvas.width, canvas.height)};
+    layers.insert(layers.end(), sprites.begin() + static_cast<std::ptrdiff_t>(beneath),
+                  sprites.end());
+    paint(layers, damage, canvas);
+    if (beneath == sprites.size()) underlay.forget();
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -64,21 +84,7 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
 
     const Region whole({0, 0, canvas.width, canvas.height});
     const Region damage = canvas == lastCanvas ? difference(shown, sprites) & whole : whole;
-    // What lies beneath a large sprite that changes is kept painted, so that only its own changes
-    // are painted again. Once that sprite is gone, the underlay still holds much of what it hid.
-    std::size_t beneath = damage.empty() ? 0 : stillBeneath(shown, sprites, view);
-    if (beneath == 0 && !damage.empty() && underlay.holdsAny()) beneath = sprites.size();
-    if (beneath > 0) {
-        std::vector<Sprite> layers{
-            underlay.cover(std::span(sprites).first(beneath), canvas.width, canvas.height)};
-        layers.insert(layers.end(), sprites.begin() + static_cast<std::ptrdiff_t>(beneath),
-                      sprites.end());
-        paint(layers, damage, canvas);
-        if (beneath == sprites.size()) underlay.forget();
-    } else {
-        if (!damage.empty()) underlay.forget();
-        paint(sprites, damage, canvas);
-    }
+    paintOverUnderlay(underlay, shown, sprites, damage, view, canvas);
     shown = std::move(sprites);
     lastCanvas = canvas;
     rasters.endFrame(viewsCached * sizeof(Pixel) * view.w * view.h);
