@@ -5,52 +5,30 @@
 
 #include "platform/desktop/render/boxes.h"
 #include "platform/desktop/render/image.h"
+#include "platform/desktop/render/turning.h"
 
 namespace mirakosu::desktop {
 namespace {
 
 constexpr Pixel barColour = pixelOf(scene::Colour::rgb(0x1c1038));
 
-// Turning costs far more for each pixel than stretching does. A large sprite that is stretched
-// anyway has no fine detail to lose, so it is turned at half size and then doubled.
-constexpr int largeSprite = 400 * 400;
-constexpr double softStretch = 1.2;
-constexpr int coarseness = 2;
-
-bool isTurnedAndSoft(const Sprite& sprite) {
-    const Size stretch = scaleOf(sprite.toCanvas);
-    return sprite.toCanvas.b != 0 && sprite.bounds.w * sprite.bounds.h >= largeSprite &&
-           std::min(stretch.w, stretch.h) >= softStretch;
+bool isTurned(const Sprite& sprite) {
+    return sprite.toCanvas.b != 0 || sprite.toCanvas.c != 0;
 }
 
-// The sprite's pixels, counted from the corner of its bounds. They are right within `needed`.
-Image sourceOf(const Sprite& sprite, const Region& needed) {
+// From the raster's first pixel to the canvas.
+scene::Transform placementOf(const Sprite& sprite) {
+    return sprite.toCanvas * scene::Transform{.tx = 1.0 * sprite.raster->bounds.x,
+                                              .ty = 1.0 * sprite.raster->bounds.y};
+}
+
+// The sprite's pixels, counted from the corner of its bounds.
+Image sourceOf(const Sprite& sprite) {
     if (!sprite.raster) return solidImage(sprite.colour);
-
-    const auto shift = [](int x, int y) { return scene::Transform{.tx = 1.0 * x, .ty = 1.0 * y}; };
-    const scene::Transform placement = shift(-sprite.bounds.x, -sprite.bounds.y) * sprite.toCanvas *
-                                       shift(sprite.raster->bounds.x, sprite.raster->bounds.y);
     Image image = imageOf(*sprite.raster);
-    if (!isTurnedAndSoft(sprite)) {
-        place(image, placement);
-        return image;
-    }
-
-    // The coarse copy has a margin of one pixel, so that its edges do not fade as it is doubled.
-    const scene::Transform toCoarse{1.0 / coarseness, 0, 0, 1.0 / coarseness, 1, 1};
-    const auto coarsePart = [&](const PixelRect& rect) {
-        const scene::Rect part = rect.moved(-sprite.bounds.x, -sprite.bounds.y).exact();
-        return PixelRect::covering(toCoarse.apply(part).inset(-1));
-    };
-    const PixelRect whole = coarsePart(sprite.bounds);
-    Image coarse(pixman_image_create_bits(PIXMAN_a8r8g8b8, whole.w, whole.h, nullptr, 0));
-    place(image, toCoarse * placement);
-    for (const PixelRect& rect : needed.rects()) {
-        const PixelRect part = coarsePart(rect);
-        lay(PIXMAN_OP_SRC, image, part, nullptr, coarse, part.x, part.y);
-    }
-    place(coarse, {coarseness, 0, 0, coarseness, -coarseness, -coarseness});
-    return coarse;
+    place(image, scene::Transform{.tx = -1.0 * sprite.bounds.x, .ty = -1.0 * sprite.bounds.y} *
+                     placementOf(sprite));
+    return image;
 }
 
 // Where a window is round, within `bounds`.
@@ -108,11 +86,17 @@ PixelRect opaquePart(const Sprite& sprite) {
         .intersected(sprite.bounds);
 }
 
-void paintSprite(const Sprite& sprite, Region& region, const Image& target) {
-    Image source = sourceOf(sprite, region);
+// The canvas, and the same pixels as the compositor sees them.
+struct Target {
+    const Canvas& canvas;
+    Image image;
+};
+
+void paintSprite(const Sprite& sprite, Region& region, const Target& target) {
+    Image source = sourceOf(sprite);
     const auto put = [&](pixman_op_t operation, const Image& mask, const PixelRect& rect) {
         const PixelRect from = rect.moved(-sprite.bounds.x, -sprite.bounds.y);
-        lay(operation, source, from, mask, target, rect.x, rect.y);
+        lay(operation, source, from, mask, target.image, rect.x, rect.y);
     };
 
     const Region corners = cornersOf(sprite) & region;
@@ -120,6 +104,13 @@ void paintSprite(const Sprite& sprite, Region& region, const Image& target) {
         put(PIXMAN_OP_OVER, cornerMask(sprite, rect), rect);
     }
     region -= corners;
+
+    if (sprite.raster && isTurned(sprite)) {
+        for (const PixelRect& rect : region.rects()) {
+            layTurned(*sprite.raster, placementOf(sprite), sprite.alpha, rect, target.canvas);
+        }
+        return;
+    }
 
     const Region opaque = Region(opaquePart(sprite)) & region;
     for (const PixelRect& rect : opaque.rects()) put(PIXMAN_OP_SRC, nullptr, rect);
@@ -133,7 +124,7 @@ void paintSprite(const Sprite& sprite, Region& region, const Image& target) {
 }
 
 // Paints a folded box strip by strip: its left end, its middle again and again, and its right end.
-void paintUnfolded(const Sprite& box, const Region& region, const Image& target) {
+void paintUnfolded(const Sprite& box, const Region& region, const Target& target) {
     const int end = (box.raster->bounds.w - foldWidth) / 2;
     const int left = static_cast<int>(box.toCanvas.tx);
     const int rightEnd = end + foldWidth + box.unfolding;
@@ -152,11 +143,7 @@ void paintUnfolded(const Sprite& box, const Region& region, const Image& target)
     put(rightEnd, end, box.unfolding);
 }
 
-}  // namespace
-
-void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas) {
-    if (damage.empty()) return;
-
+void paintPart(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas) {
     // From the front, find what is left to be seen of each sprite.
     Region uncovered = damage;
     std::vector<std::pair<const Sprite*, Region>> layers;
@@ -168,8 +155,9 @@ void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& 
         uncovered -= Region(opaquePart(*sprite));
     }
 
-    const Image target(pixman_image_create_bits(PIXMAN_x8r8g8b8, canvas.width, canvas.height,
-                                                canvas.pixels, canvas.pitch));
+    const Target target{canvas,
+                        Image(pixman_image_create_bits(PIXMAN_x8r8g8b8, canvas.width, canvas.height,
+                                                       canvas.pixels, canvas.pitch))};
     paintSprite({.colour = barColour}, uncovered, target);
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         auto& [sprite, seen] = *layer;
@@ -181,11 +169,55 @@ void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& 
     }
 }
 
+// Bands of the canvas that hold about as much of the damage each, as many as there are painters
+// at most. Damage too small to be worth sharing stays in one.
+std::vector<Region> bandsOf(const Region& damage, int painters, int width) {
+    constexpr long enoughToShare = 64 * 1024;
+    const std::vector<PixelRect> rects = damage.rects();
+    long total = 0;
+    int top = rects.front().y;
+    int bottom = rects.front().bottom();
+    for (const PixelRect& rect : rects) {
+        total += long{rect.w} * rect.h;
+        top = std::min(top, rect.y);
+        bottom = std::max(bottom, rect.bottom());
+    }
+    const long count = std::clamp(total / enoughToShare, 1L, long{painters});
+    if (count == 1) return {damage};
+
+    std::vector<long> rows(bottom - top);
+    for (const PixelRect& rect : rects) {
+        for (int y = rect.y; y < rect.bottom(); ++y) rows[y - top] += rect.w;
+    }
+    std::vector<Region> bands;
+    long sofar = 0;
+    int start = top;
+    for (int y = top; y < bottom; ++y) {
+        sofar += rows[y - top];
+        if (sofar * count >= total * (long(bands.size()) + 1) || y + 1 == bottom) {
+            bands.push_back(damage & Region(PixelRect{0, start, width, y + 1 - start}));
+            start = y + 1;
+        }
+    }
+    return bands;
+}
+
+}  // namespace
+
+void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas,
+           Crew& crew) {
+    if (damage.empty()) return;
+    const std::vector<Region> bands = bandsOf(damage, crew.size(), canvas.width);
+    if (bands.size() == 1) return paintPart(sprites, damage, canvas);
+    crew.share(static_cast<int>(bands.size()),
+               [&](int band) { paintPart(sprites, bands[band], canvas); });
+}
+
 }  // namespace mirakosu::desktop
 
 namespace mirakosu::desktop {
 
-Sprite Underlay::cover(std::span<const Sprite> sprites, int width, int height) {
+Sprite Underlay::cover(std::span<const Sprite> sprites, int width, int height, Crew& crew) {
     const PixelRect whole{0, 0, width, height};
     if (!raster_ || raster_->bounds != whole) {
         raster_ = std::make_shared<Raster>(Size{1.0 * width, 1.0 * height});
@@ -194,7 +226,7 @@ Sprite Underlay::cover(std::span<const Sprite> sprites, int width, int height) {
     }
     const Region damage = sprites_.empty() ? Region(whole) : difference(sprites_, sprites);
     paint(sprites, damage & Region(whole),
-          {raster_->pixels.data(), width, height, width * static_cast<int>(sizeof(Pixel))});
+          {raster_->pixels.data(), width, height, width * static_cast<int>(sizeof(Pixel))}, crew);
     sprites_.assign(sprites.begin(), sprites.end());
     return {.raster = raster_, .bounds = whole};
 }

@@ -31,19 +31,20 @@ void recycleMemory() {
 // painted again. Once that sprite is gone, the underlay still holds much of what it hid.
 void paintOverUnderlay(Underlay& underlay, std::span<const Sprite> shown,
                        std::span<const Sprite> sprites, const Region& damage, const PixelRect& view,
-                       const Canvas& canvas) {
+                       const Canvas& canvas, Crew& crew) {
     std::size_t beneath = damage.empty() ? 0 : stillBeneath(shown, sprites, view);
     if (beneath == 0 && !damage.empty() && underlay.holdsAny()) beneath = sprites.size();
     if (beneath == 0) {
         if (!damage.empty()) underlay.forget();
-        paint(sprites, damage, canvas);
+        paint(sprites, damage, canvas, crew);
         return;
     }
 
-    std::vector<Sprite> layers{underlay.cover(sprites.first(beneath), canvas.width, canvas.height)};
+    std::vector<Sprite> layers{
+        underlay.cover(sprites.first(beneath), canvas.width, canvas.height, crew)};
     layers.insert(layers.end(), sprites.begin() + static_cast<std::ptrdiff_t>(beneath),
                   sprites.end());
-    paint(layers, damage, canvas);
+    paint(layers, damage, canvas, crew);
     if (beneath == sprites.size()) underlay.forget();
 }
 
@@ -57,6 +58,7 @@ struct Renderer::Parts {
     Underlay underlay;
     Canvas canvas;
     bool patient = true;
+    Crew painters;
 };
 
 Renderer::Renderer(std::filesystem::path assets, Loading loading)
@@ -68,7 +70,7 @@ Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
                                       const Canvas& canvas) {
-    auto& [loading, rasters, list, shown, underlay, lastCanvas, patient] = *parts_;
+    auto& [loading, rasters, list, shown, underlay, lastCanvas, patient, painters] = *parts_;
     auto deadline = std::chrono::steady_clock::now();
     if (std::exchange(patient, false)) deadline += patience;
     const PixelRect view = viewport(canvas.width, canvas.height);
@@ -84,7 +86,7 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
 
     const Region whole({0, 0, canvas.width, canvas.height});
     const Region damage = canvas == lastCanvas ? difference(shown, sprites) & whole : whole;
-    paintOverUnderlay(underlay, shown, sprites, damage, view, canvas);
+    paintOverUnderlay(underlay, shown, sprites, damage, view, canvas, painters);
     shown = std::move(sprites);
     lastCanvas = canvas;
     rasters.endFrame(viewsCached * sizeof(Pixel) * view.w * view.h);

@@ -1,0 +1,50 @@
+#include "platform/desktop/render/crew.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace mirakosu::desktop {
+
+Crew::Crew() {
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
+    while (threads_.size() < helpers) {
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+void Crew::share(int count, const std::function<void(int)>& part) {
+    std::unique_lock lock(mutex_);
+    part_ = &part;
+    next_ = 0;
+    count_ = count;
+    unfinished_ = count;
+    failure_ = nullptr;
+    wake_.notify_all();
+    takeParts(lock);
+    finished_.wait(lock, [this] { return unfinished_ == 0; });
+    part_ = nullptr;
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+void Crew::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return next_ < count_; })) takeParts(lock);
+}
+
+void Crew::takeParts(std::unique_lock<std::mutex>& lock) {
+    while (next_ < count_) {
+        const int index = next_++;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            (*part_)(index);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !failure_) failure_ = failure;
+        if (--unfinished_ == 0) finished_.notify_all();
+    }
+}
+
+}  // namespace mirakosu::desktop
