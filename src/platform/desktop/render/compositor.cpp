@@ -169,10 +169,10 @@ void paintPart(std::span<const Sprite> sprites, const Region& damage, const Canv
     }
 }
 
-// Bands of the canvas that hold about as much of the damage each, as many as there are painters
-// at most. Damage too small to be worth sharing stays in one.
-std::vector<Region> bandsOf(const Region& damage, int painters, int width) {
-    constexpr long enoughToShare = 64 * 1024;
+// Bands of the canvas that hold about as much of the damage each, `most` at most. Damage too small
+// to be worth sharing stays in one.
+std::vector<Region> bandsOf(const Region& damage, int most, int width) {
+    constexpr long enoughToShare = 24 * 1024;
     const std::vector<PixelRect> rects = damage.rects();
     long total = 0;
     int top = rects.front().y;
@@ -182,7 +182,7 @@ std::vector<Region> bandsOf(const Region& damage, int painters, int width) {
         top = std::min(top, rect.y);
         bottom = std::max(bottom, rect.bottom());
     }
-    const long count = std::clamp(total / enoughToShare, 1L, long{painters});
+    const long count = std::clamp(total / enoughToShare, 1L, long{most});
     if (count == 1) return {damage};
 
     std::vector<long> rows(bottom - top);
@@ -207,7 +207,10 @@ std::vector<Region> bandsOf(const Region& damage, int painters, int width) {
 void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas,
            Crew& crew) {
     if (damage.empty()) return;
-    const std::vector<Region> bands = bandsOf(damage, crew.size(), canvas.width);
+    // Some bands cost more than others, so there are more bands than painters, and each painter
+    // that is done takes the next.
+    constexpr int bandsEach = 3;
+    const std::vector<Region> bands = bandsOf(damage, bandsEach * crew.size(), canvas.width);
     if (bands.size() == 1) return paintPart(sprites, damage, canvas);
     crew.share(static_cast<int>(bands.size()),
                [&](int band) { paintPart(sprites, bands[band], canvas); });

@@ -6,13 +6,14 @@
 namespace mirakosu::desktop {
 
 Crew::Crew() {
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 5U);
     while (threads_.size() < helpers) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
 }
 
 void Crew::share(int count, const std::function<void(int)>& part) {
+    if (count == 0) return;
     std::unique_lock lock(mutex_);
     part_ = &part;
     next_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "platform/desktop/render/boxes.h"
 #include "platform/desktop/render/image.h"
@@ -59,20 +60,29 @@ std::size_t RasterCache::Hash::operator()(const scene::Look& look) const {
     return std::hash<double>()(area.w * scene::wholeScene.h + area.h);
 }
 
-// Takes in the pictures whose entries pass the test. A failed one throws, and is forgotten.
+// Takes in the rasters that pass the test. A failed one throws, and is forgotten.
 template <typename Wait>
 bool RasterCache::collect(Wait isReady) {
     bool any = false;
+    const auto takeIn = [&](std::future<Raster>& making, SharedRaster& raster) {
+        raster = std::make_shared<Raster>(making.get());
+        any = true;
+    };
     for (auto& [look, sizes] : looks_) {
         for (Entry& entry : sizes) {
-            if (!entry.decoding.valid() || !isReady(entry, sizes)) continue;
+            for (Variant& variant : entry.variants) {
+                if (variant.making.valid() && isReady(variant.making, false)) {
+                    takeIn(variant.making, variant.raster);
+                }
+            }
+            const bool isNew = entry.made == frame_ && sizes.size() == 1;
+            if (!entry.making.valid() || !isReady(entry.making, isNew)) continue;
             try {
-                entry.raster = std::make_shared<Raster>(entry.decoding.get());
+                takeIn(entry.making, entry.raster);
             } catch (...) {
                 sizes.erase(sizes.begin() + (&entry - sizes.data()));
                 throw;
             }
-            any = true;
         }
     }
     return any;
@@ -80,19 +90,24 @@ bool RasterCache::collect(Wait isReady) {
 
 void RasterCache::beginFrame() {
     ++frame_;
-    awaitNew({});
-}
-
-bool RasterCache::awaitAll() {
-    return collect([](const Entry&, const Sizes&) { return true; });
-}
-
-bool RasterCache::awaitNew(std::chrono::steady_clock::time_point deadline) {
-    const auto now = std::chrono::steady_clock::now();
-    return collect([&](const Entry& entry, const Sizes& sizes) {
-        const bool isNew = entry.made == frame_ && sizes.size() == 1;
-        return entry.decoding.wait_until(isNew ? deadline : now) == std::future_status::ready;
+    collect([](const std::future<Raster>& making, bool) {
+        return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
+}
+
+bool RasterCache::gather(Crew& crew, bool blocking,
+                         std::chrono::steady_clock::time_point deadline) {
+    std::vector<std::packaged_task<Raster()>> recipes = std::exchange(wanted_, {});
+    crew.share(static_cast<int>(recipes.size()), [&](int index) { recipes[index](); });
+
+    const auto now = std::chrono::steady_clock::now();
+    return collect([&](const std::future<Raster>& making, bool isNew) {
+        return blocking || making.wait_until(isNew ? deadline : now) == std::future_status::ready;
+    });
+}
+
+std::future<Raster> RasterCache::want(std::function<Raster()> recipe) {
+    return wanted_.emplace_back(std::move(recipe)).get_future();
 }
 
 SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing, bool mirrored) {
@@ -116,29 +131,34 @@ void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
     Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
     if (const auto* picture = std::get_if<scene::Picture>(&look)) {
         const std::filesystem::path file = assets_ / "art" / (picture->name + ".webp");
-        entry.decoding =
+        entry.making =
             workers_.start([this, file, size] { return decodePicture(file, size, &decoding_); });
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
-        entry.raster = std::make_shared<Raster>(rasterise(*box, size));
+        entry.making = want([box = *box, size] { return rasterise(box, size); });
     } else {
-        const auto& text = std::get<scene::Text>(look);
-        entry.raster = std::make_shared<Raster>(lettering_.rasterise(text, size));
+        entry.making = want([this, text = std::get<scene::Text>(look), size] {
+            return lettering_.rasterise(text, size);
+        });
     }
     sizes.push_back(std::move(entry));
 }
 
-SharedRaster RasterCache::vary(Entry& entry, scene::Colour paint, bool mirrored) const {
+SharedRaster RasterCache::vary(Entry& entry, scene::Colour paint, bool mirrored) {
     if (paint.a == 0 && !mirrored) return entry.raster;
     for (Variant& variant : entry.variants) {
         if (variant.paint != paint || variant.mirrored != mirrored) continue;
         variant.lastUsed = frame_;
         return variant.raster;
     }
-    const auto raster = std::make_shared<Raster>(*entry.raster);
-    if (paint.a != 0) tint(*raster, paint);
-    if (mirrored) raster->mirror();
-    entry.variants.push_back({paint, mirrored, raster, frame_});
-    return raster;
+    entry.variants.push_back({paint, mirrored, nullptr,
+                              want([from = entry.raster, paint, mirrored] {
+                                  Raster raster = *from;
+                                  if (paint.a != 0) tint(raster, paint);
+                                  if (mirrored) raster.mirror();
+                                  return raster;
+                              }),
+                              frame_});
+    return nullptr;
 }
 
 void RasterCache::endFrame(std::size_t budget) {
@@ -162,7 +182,7 @@ void RasterCache::endFrame(std::size_t budget) {
     }
     for (auto& [look, sizes] : looks_) {
         std::erase_if(sizes,
-                      [](const Entry& entry) { return !entry.raster && !entry.decoding.valid(); });
+                      [](const Entry& entry) { return !entry.raster && !entry.making.valid(); });
     }
     std::erase_if(looks_, [](const auto& look) { return look.second.empty(); });
 }

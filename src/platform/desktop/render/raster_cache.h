@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/desktop/render/crew.h"
 #include "platform/desktop/render/draw_list.h"
 #include "platform/desktop/render/pictures.h"
 #include "platform/desktop/render/texts.h"
@@ -25,27 +26,29 @@ public:
     // Drops rasters that this frame did not use until the whole is within `budget` bytes.
     void endFrame(std::size_t budget);
 
-    // The look at that size, or at a similar one if it is not still. While a picture is being
-    // decoded, any other size stands in for it; if there is none the result is null.
+    // The look at that size, or at a similar one if it is not still. Until its raster is made,
+    // any other size stands in for it; if there is none the result is null.
     SharedRaster find(const scene::Look& look, Size size, Sizing sizing, bool mirrored);
 
-    // Wait for every picture, or a while for those that this frame was the first to ask for. They
-    // return whether any arrived.
-    bool awaitAll();
-    bool awaitNew(std::chrono::steady_clock::time_point deadline);
+    // Makes the rasters that this frame has asked for and that are quick to make, side by side on
+    // the crew, and takes them in with the pictures that are decoded: every one if `blocking`, or
+    // else those that are ready, waiting until `deadline` for those that this frame was the first
+    // to ask for. Returns whether any arrived.
+    bool gather(Crew& crew, bool blocking, std::chrono::steady_clock::time_point deadline);
 
 private:
     // A raster that is made from another.
     struct Variant {
         scene::Colour paint;
         bool mirrored = false;
-        SharedRaster raster;
+        SharedRaster raster;  // null until it is made
+        std::future<Raster> making;
         Int lastUsed = 0;
     };
     struct Entry {
         Size size;
-        SharedRaster raster;  // null until it is decoded
-        std::future<Raster> decoding;
+        SharedRaster raster;  // null until it is made
+        std::future<Raster> making;
         std::vector<Variant> variants;
         Int made = 0;
         Int lastUsed = 0;
@@ -56,7 +59,9 @@ private:
     };
 
     void make(const scene::Look& look, Size size, Sizes& sizes);
-    SharedRaster vary(Entry& entry, scene::Colour paint, bool mirrored) const;
+    SharedRaster vary(Entry& entry, scene::Colour paint, bool mirrored);
+    // Puts a raster on the list of those to be made in this frame.
+    std::future<Raster> want(std::function<Raster()> recipe);
     template <typename Wait>
     bool collect(Wait isReady);
 
@@ -64,6 +69,7 @@ private:
     Lettering lettering_;
     Allowance decoding_;
     Workers workers_;
+    std::vector<std::packaged_task<Raster()>> wanted_;
     std::unordered_map<scene::Look, Sizes, Hash> looks_;
     Int frame_ = 0;
 };

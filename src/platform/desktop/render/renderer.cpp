@@ -80,7 +80,7 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
 
     rasters.beginFrame();
     std::vector<Sprite> sprites = spritesOf(items, view, rasters, shown);
-    if (loading == Loading::Blocking ? rasters.awaitAll() : rasters.awaitNew(deadline)) {
+    while (rasters.gather(painters, loading == Loading::Blocking, deadline)) {
         sprites = spritesOf(items, view, rasters, shown);
     }
 

@@ -109,7 +109,7 @@ Raster Lettering::rasterise(const scene::Text& text, Size size) {
         for (const Line& line : paragraph.lines) {
             const scene::Point start = toPixels.apply(line.start);
             for (const Letter& letter : line.letters) {
-                sheet.stamp(typeface.stencil(letter.character, master, outlined),
+                sheet.stamp(*typeface.stencil(letter.character, master, outlined),
                             {start.x + letter.x * toPixels.a, std::round(start.y)},
                             {em.w / master, em.h / master});
             }

@@ -81,6 +81,7 @@ TTF_Font* Typeface::pen(int em, int outline) {
 }
 
 double Typeface::advance(std::string_view letter, std::string_view next) {
+    const std::scoped_lock lock(mutex_);
     const auto [known, isNew] = advances_.try_emplace(std::string(letter).append(next));
     if (isNew) {
         TTF_Font* ruler = pen(rulerEm, 0);
@@ -90,18 +91,23 @@ double Typeface::advance(std::string_view letter, std::string_view next) {
     return known->second;
 }
 
-const Stencil& Typeface::stencil(std::string_view letter, int em, bool outlined) {
+std::shared_ptr<const Stencil> Typeface::stencil(std::string_view letter, int em, bool outlined) {
+    const std::scoped_lock lock(mutex_);
+    return stencilOf(letter, em, outlined);
+}
+
+std::shared_ptr<const Stencil> Typeface::stencilOf(std::string_view letter, int em, bool outlined) {
     const std::tuple key{std::string(letter), em, outlined};
     if (const auto known = stencils_.find(key); known != stencils_.end()) return known->second;
 
-    Stencil made =
-        draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0);
-    if (outlined) fillIn(made, stencil(letter, em, false));
+    auto made = std::make_shared<Stencil>(
+        draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0));
+    if (outlined) fillIn(*made, *stencilOf(letter, em, false));
     if (stencilBytes_ > stencilBudget) {
         stencils_.clear();
         stencilBytes_ = 0;
     }
-    stencilBytes_ += made.ink.size();
+    stencilBytes_ += made->ink.size();
     return stencils_[key] = std::move(made);
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -25,7 +26,8 @@ struct Stencil {
     std::vector<std::uint8_t> ink;
 };
 
-// One font. A letter is one character in UTF-8, and measures are in ems.
+// One font, which several threads may use at once. A letter is one character in UTF-8, and measures
+// are in ems.
 class Typeface {
 public:
     // Throws std::runtime_error if the file is no font.
@@ -34,8 +36,8 @@ public:
     [[nodiscard]] double capHeight() const { return capHeight_; }
     // From the start of a letter to the start of the next, which may be none.
     double advance(std::string_view letter, std::string_view next);
-    // A letter at `em` pixels, from its start on the baseline. It lasts until the next call.
-    const Stencil& stencil(std::string_view letter, int em, bool outlined);
+    // A letter at `em` pixels, from its start on the baseline.
+    std::shared_ptr<const Stencil> stencil(std::string_view letter, int em, bool outlined);
 
 private:
     struct Close {
@@ -45,13 +47,16 @@ private:
     // The font, set to that size and outline.
     TTF_Font* pen(int em, int outline);
     Stencil draw(std::string_view letter, int em, int outline);
+    // With the lock held.
+    std::shared_ptr<const Stencil> stencilOf(std::string_view letter, int em, bool outlined);
 
     MappedFile file_;
     std::unique_ptr<TTF_Font, Close> font_;
     int em_ = 0;
     double capHeight_ = 0;
+    std::mutex mutex_;  // over all below
     std::map<std::string, double> advances_;
-    std::map<std::tuple<std::string, int, bool>, Stencil> stencils_;
+    std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const Stencil>> stencils_;
     std::size_t stencilBytes_ = 0;
 };
 

@@ -266,6 +266,31 @@ TEST(Renderer, CapitalsAreCentredAndTheirOutlineIsWhole) {
     EXPECT_NEAR(outline.bottom() - letters.bottom(), 11 + 7, 1);
 }
 
+// The texts of a frame are made side by side, and share the fonts' letters as they are made.
+TEST(Renderer, TextsMadeTogetherLookAsThoseMadeOneByOne) {
+    Clip root;
+    root.look = Box{scene::wholeScene, 0, blue};
+    for (int i = 0; i < 48; ++i) {
+        const double size = 14 + i * 3;
+        root.add({}, Text{Rect::around({}, size * 5, size * 1.4),
+                          std::to_string(i * 7919) + "g!",
+                          {.size = size,
+                           .weight = static_cast<scene::Weight>(i % 3),
+                           .outline = i % 2 == 0 ? red : Colour{}}})
+            .at({80.0 + i % 8 * 150, 40.0 + i / 8 * 120});
+    }
+    Display together;
+    together.draw(root);
+
+    Display alone;
+    for (const auto& text : root.children()) text->visible = false;
+    for (const auto& text : root.children()) {
+        text->visible = true;
+        alone.draw(root);
+    }
+    EXPECT_TRUE(together.looksLike(alone));
+}
+
 TEST(Renderer, WhiteArtHasNoDarkFringe) {
     Clip root;
     root.look = Box{scene::wholeScene, 0, white};
