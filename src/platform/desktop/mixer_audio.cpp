@@ -76,6 +76,10 @@ MixerAudio::MixerAudio(const std::filesystem::path& assets) : folder_(assets / "
 
 MixerAudio::~MixerAudio() {
     if (mixer_ == nullptr) return;
+    if (decoder_.joinable()) {
+        decoder_.request_stop();
+        decoder_.join();
+    }
     music_.reset();
     decoded_.clear();
     if (device_ == Device::Open) mixer_->closeAudio();
@@ -97,7 +101,8 @@ bool MixerAudio::open() {
 // Pausing is not enough: SDL goes on feeding the device silence, and looking for new devices.
 bool MixerAudio::rest() {
     if (device_ != Device::Open) return true;
-    if (music_ || mixer_->playing(anyChannel) > 0) return false;
+    const std::scoped_lock lock(mutex_);
+    if (music_ || !waiting_.empty() || mixer_->playing(anyChannel) > 0) return false;
 
     mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -118,9 +123,35 @@ void MixerAudio::stopMusic() {
 
 void MixerAudio::playOnce(std::string_view sound) {
     if (!open()) return;
-    auto& chunk = decoded_.try_emplace(std::string(sound), nullptr, Release{mixer_}).first->second;
-    if (!chunk) chunk.reset(mixer_->loadChunk(fileOf(sound).c_str()));
-    if (chunk) mixer_->playChannel(freeChannel(*mixer_), chunk.get(), 0);
+    const std::scoped_lock lock(mutex_);
+    if (const auto known = decoded_.find(sound); known != decoded_.end()) {
+        if (known->second) play(*known->second);
+        return;
+    }
+    if (!decoder_.joinable())
+        decoder_ = std::jthread([this](const std::stop_token& stop) { decode(stop); });
+    waiting_.emplace_back(sound);
+    wake_.notify_one();
+}
+
+void MixerAudio::play(Mix_Chunk& chunk) {
+    mixer_->playChannel(freeChannel(*mixer_), &chunk, 0);
+}
+
+// A sound that cannot be decoded is remembered as such, and stays silent.
+void MixerAudio::decode(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+        const std::string sound = waiting_.front();
+        if (!decoded_.contains(sound)) {
+            lock.unlock();
+            Chunk chunk(mixer_->loadChunk(fileOf(sound).c_str()), Release{mixer_});
+            lock.lock();
+            decoded_.try_emplace(sound, std::move(chunk));
+        }
+        waiting_.pop_front();
+        if (const Chunk& chunk = decoded_.at(sound)) play(*chunk);
+    }
 }
 
 std::filesystem::path MixerAudio::fileOf(std::string_view sound) const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <SDL_mixer.h>
 
@@ -13,8 +17,9 @@ namespace mirakosu::desktop {
 
 struct Mixer;
 
-// Streams the music, and decodes each other sound the first time that it is played. The device is
-// opened by the first sound; without one, or without the sound library, all is silent.
+// Streams the music, and decodes each other sound the first time that it is played, on a thread of
+// its own, and plays it as soon as it is decoded. The device is opened by the first sound; without
+// one, or without the sound library, all is silent.
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(const std::filesystem::path& assets);
@@ -42,13 +47,23 @@ private:
         void operator()(Mix_Chunk* chunk) const;
     };
 
+    using Chunk = std::unique_ptr<Mix_Chunk, Release>;
+
     [[nodiscard]] std::filesystem::path fileOf(std::string_view sound) const;
+    // With the lock held.
+    void play(Mix_Chunk& chunk);
+    void decode(const std::stop_token& stop);
 
     std::filesystem::path folder_;
     const Mixer* mixer_ = nullptr;  // loaded with the device
     Device device_ = Device::Closed;
     std::unique_ptr<Mix_Music, Release> music_{nullptr, {}};
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Release>> decoded_;
+
+    std::mutex mutex_;  // over the channels and all below
+    std::condition_variable_any wake_;
+    std::map<std::string, Chunk, std::less<>> decoded_;
+    std::deque<std::string> waiting_;  // to be decoded, then played; one for each time asked
+    std::jthread decoder_;             // last, so that it ends before the rest
 };
 
 }  // namespace mirakosu::desktop
