@@ -19,12 +19,14 @@ constexpr std::chrono::milliseconds patience{25};
 constexpr std::size_t viewsCached = 2;
 
 // Memory that is fresh from the system costs more to touch than to paint. So all threads share one
-// heap, which keeps what a raster frees for the next.
+// heap, which keeps what a raster frees for the next. Only a raster of half a screen or more has
+// memory of its own, which goes back to the system with it: kept, it would hold the heap at its
+// largest long after a screen has changed.
 void recycleMemory() {
-    constexpr int anyRaster = 32 * 1024 * 1024;
+    constexpr int ofItsOwn = 2 * 1024 * 1024;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, anyRaster);
-    mallopt(M_TRIM_THRESHOLD, 2 * anyRaster);
+    mallopt(M_MMAP_THRESHOLD, ofItsOwn);
+    mallopt(M_TRIM_THRESHOLD, 8 * ofItsOwn);
 }
 
 // What lies beneath a large sprite that changes is kept painted, so that only its own changes are
