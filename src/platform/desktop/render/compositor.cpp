@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/desktop/render/boxes.h"
 #include "platform/desktop/render/image.h"
@@ -53,6 +55,27 @@ Region cornersOf(const Sprite& sprite) {
     return corners;
 }
 
+// How much of each pixel near its corners a window covers, counted inwards from the nearest
+// corner. Windows of one size and roundness are alike at all four corners, wherever they are.
+const std::vector<std::uint8_t>& cornerShape(const Window& window, int side) {
+    constexpr std::size_t mostShapes = 64;
+    using Key = std::tuple<int, int, double>;
+    // Each painter keeps its own.
+    thread_local std::map<Key, std::vector<std::uint8_t>> shapes;
+    const Key key{window.area.w, window.area.h, window.radius};
+    if (const auto known = shapes.find(key); known != shapes.end()) return known->second;
+
+    if (shapes.size() >= mostShapes) shapes.clear();
+    std::vector<std::uint8_t>& shape = shapes[key];
+    const scene::Rect area{0, 0, 1.0 * window.area.w, 1.0 * window.area.h};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            shape.push_back(static_cast<std::uint8_t>(coverage(area, window.radius, x, y)));
+        }
+    }
+    return shape;
+}
+
 // How much of the sprite its windows and its alpha let through on each pixel of `rect`. The
 // sprite lies within its windows, which let all through but at their corners.
 Image cornerMask(const Sprite& sprite, const PixelRect& rect) {
@@ -61,13 +84,20 @@ Image cornerMask(const Sprite& sprite, const PixelRect& rect) {
     const int stride = pixman_image_get_stride(mask.get());
     for (int y = 0; y < rect.h; ++y) std::fill_n(pixels + y * stride, rect.w, sprite.alpha);
     for (const Window& window : sprite.windows) {
+        const PixelRect& area = window.area;
+        const int side = static_cast<int>(std::ceil(window.radius));
+        const std::vector<std::uint8_t>& shape = cornerShape(window, side);
+        const auto inwards = [side](int offset, int length) {
+            return std::min({offset, length - 1 - offset, side - 1});
+        };
         for (const PixelRect& corner : cornersOf(window, rect).rects()) {
             for (int y = corner.y; y < corner.bottom(); ++y) {
                 std::uint8_t* row = pixels + (y - rect.y) * stride - rect.x;
+                const std::uint8_t* shapeRow = &shape[inwards(y - area.y, area.h) * side];
                 for (int x = corner.x; x < corner.right(); ++x) {
                     const unsigned share = row[x];
                     row[x] = static_cast<std::uint8_t>(
-                        share * coverage(window.area.exact(), window.radius, x, y) / full);
+                        share * shapeRow[inwards(x - area.x, area.w)] / full);
                 }
             }
         }
