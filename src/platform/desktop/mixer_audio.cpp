@@ -112,7 +112,10 @@ bool MixerAudio::rest() {
 
 void MixerAudio::playMusic(std::string_view sound, double volume) {
     if (!open()) return;
-    music_ = {mixer_->loadMusic(fileOf(sound).c_str()), {mixer_}};
+    {
+        const std::scoped_lock lock(loading_);
+        music_ = {mixer_->loadMusic(fileOf(sound).c_str()), {mixer_}};
+    }
     mixer_->volumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
     if (music_) mixer_->playMusic(music_.get(), forever);
 }
@@ -145,7 +148,11 @@ void MixerAudio::decode(const std::stop_token& stop) {
         const std::string sound = waiting_.front();
         if (!decoded_.contains(sound)) {
             lock.unlock();
-            Chunk chunk(mixer_->loadChunk(fileOf(sound).c_str()), Release{mixer_});
+            Chunk chunk(nullptr, Release{mixer_});
+            {
+                const std::scoped_lock loading(loading_);
+                chunk.reset(mixer_->loadChunk(fileOf(sound).c_str()));
+            }
             lock.lock();
             decoded_.try_emplace(sound, std::move(chunk));
         }

@@ -59,7 +59,8 @@ private:
     Device device_ = Device::Closed;
     std::unique_ptr<Mix_Music, Release> music_{nullptr, {}};
 
-    std::mutex mutex_;  // over the channels and all below
+    std::mutex loading_;  // the library's loaders take turns
+    std::mutex mutex_;    // over the channels and all below
     std::condition_variable_any wake_;
     std::map<std::string, Chunk, std::less<>> decoded_;
     std::deque<std::string> waiting_;  // to be decoded, then played; one for each time asked

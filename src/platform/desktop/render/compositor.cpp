@@ -123,19 +123,20 @@ struct Target {
 };
 
 void paintSprite(const Sprite& sprite, Region& region, const Target& target) {
-    Image source = sourceOf(sprite);
+    const Region corners = cornersOf(sprite) & region;
+    const bool turned = sprite.raster && isTurned(sprite);
+    Image source = corners.empty() && turned ? nullptr : sourceOf(sprite);
     const auto put = [&](pixman_op_t operation, const Image& mask, const PixelRect& rect) {
         const PixelRect from = rect.moved(-sprite.bounds.x, -sprite.bounds.y);
         lay(operation, source, from, mask, target.image, rect.x, rect.y);
     };
 
-    const Region corners = cornersOf(sprite) & region;
     for (const PixelRect& rect : corners.rects()) {
         put(PIXMAN_OP_OVER, cornerMask(sprite, rect), rect);
     }
     region -= corners;
 
-    if (sprite.raster && isTurned(sprite)) {
+    if (turned) {
         for (const PixelRect& rect : region.rects()) {
             layTurned(*sprite.raster, placementOf(sprite), sprite.alpha, rect, target.canvas);
         }

@@ -15,10 +15,12 @@ class Crew {
 public:
     Crew();
 
+    // With the thread that asks.
     [[nodiscard]] int size() const { return static_cast<int>(threads_.size()) + 1; }
 
     // Runs part(0) to part(count - 1), some on the crew and the rest on this thread, and returns
-    // once all are done. What a part throws is thrown here.
+    // once all are done. What a part throws is thrown here. One thread asks at a time, and a part
+    // asks for nothing.
     void share(int count, const std::function<void(int)>& part);
 
 private:

@@ -71,8 +71,13 @@ bool RasterCache::collect(Wait isReady) {
     for (auto& [look, sizes] : looks_) {
         for (Entry& entry : sizes) {
             for (Variant& variant : entry.variants) {
-                if (variant.making.valid() && isReady(variant.making, false)) {
+                if (!variant.making.valid() || !isReady(variant.making, false)) continue;
+                try {
                     takeIn(variant.making, variant.raster);
+                } catch (...) {
+                    entry.variants.erase(entry.variants.begin() +
+                                         (&variant - entry.variants.data()));
+                    throw;
                 }
             }
             const bool isNew = entry.made == frame_ && sizes.size() == 1;

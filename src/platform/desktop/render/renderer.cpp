@@ -19,9 +19,9 @@ constexpr std::chrono::milliseconds patience{25};
 constexpr std::size_t viewsCached = 2;
 
 // Memory that is fresh from the system costs more to touch than to paint. So all threads share one
-// heap, which keeps what a raster frees for the next. Only a raster of half a screen or more has
-// memory of its own, which goes back to the system with it: kept, it would hold the heap at its
-// largest long after a screen has changed.
+// heap, which keeps what a raster frees for the next, at the price of taking turns at its lock.
+// Only a raster of 2 MB or more, such as a backdrop, has memory of its own, which goes back to the
+// system with it: kept, it would hold the heap at its largest long after a screen has changed.
 void recycleMemory() {
     constexpr int ofItsOwn = 2 * 1024 * 1024;
     mallopt(M_ARENA_MAX, 1);
@@ -60,7 +60,7 @@ struct Renderer::Parts {
     Underlay underlay;
     Canvas canvas;
     bool patient = true;
-    Crew painters;
+    Crew crew;
 };
 
 Renderer::Renderer(std::filesystem::path assets, Loading loading)
@@ -72,7 +72,7 @@ Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
                                       const Canvas& canvas) {
-    auto& [loading, rasters, list, shown, underlay, lastCanvas, patient, painters] = *parts_;
+    auto& [loading, rasters, list, shown, underlay, lastCanvas, patient, crew] = *parts_;
     auto deadline = std::chrono::steady_clock::now();
     if (std::exchange(patient, false)) deadline += patience;
     const PixelRect view = viewport(canvas.width, canvas.height);
@@ -82,13 +82,17 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
 
     rasters.beginFrame();
     std::vector<Sprite> sprites = spritesOf(items, view, rasters, shown);
-    while (rasters.gather(painters, loading == Loading::Blocking, deadline)) {
+    // The first pass makes what this frame is the first to show. A picture that arrives may want
+    // a tinted copy, which the second makes. Pictures that arrive later wait for the next frame.
+    constexpr int passes = 2;
+    for (int pass = 0;
+         pass < passes && rasters.gather(crew, loading == Loading::Blocking, deadline); ++pass) {
         sprites = spritesOf(items, view, rasters, shown);
     }
 
     const Region whole({0, 0, canvas.width, canvas.height});
     const Region damage = canvas == lastCanvas ? difference(shown, sprites) & whole : whole;
-    paintOverUnderlay(underlay, shown, sprites, damage, view, canvas, painters);
+    paintOverUnderlay(underlay, shown, sprites, damage, view, canvas, crew);
     shown = std::move(sprites);
     lastCanvas = canvas;
     rasters.endFrame(viewsCached * sizeof(Pixel) * view.w * view.h);

@@ -35,9 +35,11 @@ Spread dimmed(Spread channels, unsigned share) {
 // Positions on the raster in 1/65536 of a pixel.
 constexpr int fraction = 16;
 constexpr double onePixel = 1 << fraction;
+// Beyond any canvas, and far enough within the range of the fractions.
+constexpr int farthest = 1 << 30;
 
-// The steps `first` + i × `step` for which `first` + i × `step` lies strictly between -1 and
-// `end`, where a sample still touches one of the raster's pixels, widened by one step each way.
+// Narrows [from, to) to the i for which `first` + i × `step` lies strictly between -1 and `end`,
+// where a sample still touches one of the raster's pixels, widened by one step each way.
 void narrow(double first, double step, int end, int& from, int& to) {
     if (step == 0) {
         if (first <= -1 || first >= end) to = from;
@@ -46,8 +48,11 @@ void narrow(double first, double step, int end, int& from, int& to) {
     double low = (-1 - first) / step;
     double high = (end - first) / step;
     if (step < 0) std::swap(low, high);
-    from = std::max(from, static_cast<int>(std::max(std::floor(low), -1.0 * (1 << 30))));
-    to = std::min(to, static_cast<int>(std::min(std::ceil(high) + 1, 1.0 * (1 << 30))));
+    const auto within = [](double value) {
+        return std::clamp(value, -1.0 * farthest, 1.0 * farthest);
+    };
+    from = std::max(from, static_cast<int>(within(std::floor(low))));
+    to = std::min(to, static_cast<int>(within(std::ceil(high) + 1)));
 }
 
 }  // namespace
@@ -64,7 +69,14 @@ void layTurned(const Raster& raster, const scene::Transform& toCanvas, unsigned 
     const scene::Point corner = toCanvas.undo({0.5, 0.5});
     const scene::Point right = toCanvas.undo({1.5, 0.5});
     const scene::Point below = toCanvas.undo({0.5, 1.5});
-    if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return;
+    const auto isSeen = [](scene::Point step) {
+        return std::abs(step.x) < farthest && std::abs(step.y) < farthest;
+    };
+    // Shrunk to nothing, or flattened to a line.
+    if (!isSeen(corner) || !isSeen({right.x - corner.x, right.y - corner.y}) ||
+        !isSeen({below.x - corner.x, below.y - corner.y})) {
+        return;
+    }
     const auto inFractions = [](double pixels) { return std::llround(pixels * onePixel); };
     const auto originX = inFractions(corner.x - 0.5);
     const auto originY = inFractions(corner.y - 0.5);
