@@ -6,6 +6,7 @@
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/device/locations.h"
 #include "platform/desktop/device/save_file.h"
+#include "platform/desktop/device/write_behind.h"
 #include "platform/desktop/handover.h"
 #include "platform/desktop/host.h"
 #include "platform/desktop/settings_file.h"
@@ -44,8 +45,10 @@ void play(const desktop::CommandLine& line) {
     const Settings settings = chooseSettings(line);
     const std::filesystem::path assets = desktop::assetsFolder();
     desktop::checkAssets(assets);
-    desktop::SaveFile save(line.dataDir);
-    desktop::RecordFile records(line.dataDir / "records");
+    desktop::SaveFile saveFile(line.dataDir);
+    desktop::RecordFile recordsFile(line.dataDir / "records");
+    desktop::WriteBehind save(saveFile);
+    desktop::WriteBehind records(recordsFile);
 
     desktop::Host host(assets, line.fullscreen);
     standins::Standins services({records, desktop::copyToClipboard, desktop::openInBrowser},

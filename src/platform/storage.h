@@ -30,8 +30,13 @@ public:
     virtual Reading read() = 0;
 
     // Replaces the record whole. After a refusal (false) or a crash the device holds either the
-    // old record or the new one, never a mixture.
+    // old record or the new one, never a mixture. A storage that writes later answers for the
+    // last write that it finished.
     [[nodiscard]] virtual bool write(const Record& record) = 0;
+
+    // Waits until every record written has reached the device. False if the last was refused. A
+    // storage that writes at once has told that already.
+    [[nodiscard]] virtual bool settle() { return true; }
 };
 
 }  // namespace mirakosu

@@ -22,8 +22,11 @@ public:
     // The stored progress of a used record, else a new game. A missing key keeps its default.
     [[nodiscard]] Progress load() const;
 
-    // Writes all of the progress. False if the device refused it.
+    // Writes all of the progress. False if the device refused it, or, for a device that writes
+    // later, refused the last write that it finished.
     [[nodiscard]] bool save(Progress progress);
+    // Waits until what was written has reached the device. False if it refused the last of it.
+    [[nodiscard]] bool settle() { return storage_.settle(); }
 
     // Marks the record as holding no progress, without writing to the device.
     void reset();

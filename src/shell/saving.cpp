@@ -60,7 +60,9 @@ void loadProgress(Game& game) {
 }
 
 void saveOnLeaving(Game& game) {
-    if (!game.record.isOpen() || writeWhatMayBeKept(game)) return;
+    if (!game.record.isOpen()) return;
+    const bool written = writeWhatMayBeKept(game);
+    if (game.record.settle() && written) return;
 
     game.platform.process.trace("progress could not be saved");
     game.state.requestSave();

@@ -3,6 +3,7 @@
 #include "drive/player.h"
 #include "platform/desktop/device/curl_http.h"
 #include "platform/desktop/device/save_file.h"
+#include "platform/desktop/device/write_behind.h"
 #include "support/scratch_folder.h"
 
 namespace mirakosu::bench {
@@ -16,7 +17,8 @@ public:
 // The game on such a folder, standing on its boot screen.
 struct Veteran {
     VeteranFolder folder;
-    desktop::SaveFile save{folder.path()};
+    desktop::SaveFile file{folder.path()};
+    desktop::WriteBehind save{file};
     desktop::CurlHttp http;
     drive::Player player{save, http, {}, 1};
 };
