@@ -11,9 +11,12 @@ namespace mirakosu::desktop {
 
 // How much memory the pictures being decoded at once may take, in bytes. A decoder needs many times
 // the pixels that it makes, and several at their peak together would outgrow all that is shown.
-// One picture may take more, but only alone.
+// One picture may take more, but only alone. A small one, such as an icon, need not wait behind
+// the large: it adds little.
 class Allowance {
 public:
+    static constexpr std::size_t smallShare = 16;
+
     explicit Allowance(std::size_t bytes) : bytes_(bytes) {}
 
     void take(std::size_t bytes);

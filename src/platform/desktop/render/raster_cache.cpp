@@ -29,13 +29,14 @@ scene::Look keyOf(scene::Look look) {
 }
 
 // Whether a raster of one size looks good enough at another. The faster that changes, the less
-// the eye can tell.
-bool serves(Size made, Size shown, Sizing sizing) {
+// the eye can tell. A still picture is stretched a little rather than decoded again, which costs
+// a large one more than a dozen frames of a worker's time.
+bool serves(Size made, Size shown, Sizing sizing, bool decoded) {
     const auto stretchIsWithin = [&](double least, double most) {
         const auto [low, high] = std::minmax({shown.w / made.w, shown.h / made.h});
         return low >= least && high <= most;
     };
-    if (sizing == Sizing::Still) return made == shown;
+    if (sizing == Sizing::Still) return decoded ? stretchIsWithin(0.98, 1.02) : made == shown;
     return sizing == Sizing::Swaying ? stretchIsWithin(0.87, 1.07) : stretchIsWithin(0.45, 1.2);
 }
 
@@ -117,7 +118,10 @@ std::future<Raster> RasterCache::want(std::function<Raster()> recipe) {
 
 SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing, bool mirrored) {
     auto& [key, sizes] = *looks_.try_emplace(keyOf(look)).first;
-    const auto isServing = [&](const Entry& entry) { return serves(entry.size, size, sizing); };
+    const bool decoded = std::holds_alternative<scene::Picture>(look);
+    const auto isServing = [&](const Entry& entry) {
+        return serves(entry.size, size, sizing, decoded);
+    };
     if (std::ranges::none_of(sizes, isServing)) {
         const Size roomy{std::ceil(size.w * headroom), std::ceil(size.h * headroom)};
         make(key, sizing == Sizing::Changing ? roomy : size, sizes);
