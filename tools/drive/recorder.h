@@ -36,6 +36,7 @@ private:
 
     Reading read() override { return storage_.read(); }
     bool write(const Record& record) override;
+    bool settle() override { return storage_.settle(); }
 
     void signIn() override { calls_.push_back({"sign_in"}); }
     void submit(const std::string& board, Int score) override;

@@ -1,9 +1,13 @@
 #include "platform/desktop/device/write_behind.h"
 
+#include <utility>
+
 namespace mirakosu::desktop {
 
-WriteBehind::WriteBehind(Storage& device)
-    : device_(device), writer_([this](const std::stop_token& stop) { work(stop); }) {}
+WriteBehind::WriteBehind(Storage& device, std::chrono::milliseconds retryPause)
+    : device_(device),
+      retryPause_(retryPause),
+      writer_([this](const std::stop_token& stop) { work(stop); }) {}
 
 WriteBehind::~WriteBehind() {
     writer_.request_stop();
@@ -12,40 +16,53 @@ WriteBehind::~WriteBehind() {
 
 Storage::Reading WriteBehind::read() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return idle(); });
+    changed_.wait(lock, [this] { return caughtUp(); });
     return device_.read();
 }
 
 bool WriteBehind::write(const Record& record) {
     const std::scoped_lock lock(mutex_);
     waiting_ = record;
+    ++given_;
     changed_.notify_all();
-    return !refused_;
+    const bool telling = refused_ && !refusalTold_;
+    refusalTold_ = refusalTold_ || refused_;
+    return !telling;
 }
 
 bool WriteBehind::settle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return idle(); });
+    changed_.wait(lock, [this] { return caughtUp(); });
     return !refused_;
 }
 
-// A record that is waiting when the game ends is still written.
+// A record that is waiting when the game ends is still tried, and a refused one once more.
 void WriteBehind::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (changed_.wait(lock, stop, [this] { return waiting_.has_value(); })) {
-        const Record record = std::move(*std::exchange(waiting_, std::nullopt));
+        Record record = std::move(*std::exchange(waiting_, std::nullopt));
+        const long count = given_;
         writing_ = true;
         lock.unlock();
-        bool written = false;
-        try {
-            written = device_.write(record);
-        } catch (const std::exception&) {
-            written = false;
-        }
+        const bool written = tryWriting(record);
         lock.lock();
         writing_ = false;
+        tried_ = count;
         refused_ = !written;
+        refusalTold_ = refusalTold_ && !written;
         changed_.notify_all();
+        if (written || waiting_ || stop.stop_requested()) continue;
+
+        waiting_ = std::move(record);
+        changed_.wait_for(lock, stop, retryPause_, [&] { return given_ != count; });
+    }
+}
+
+bool WriteBehind::tryWriting(const Record& record) {
+    try {
+        return device_.write(record);
+    } catch (...) {
+        return false;
     }
 }
 

@@ -28,16 +28,17 @@ scene::Look keyOf(scene::Look look) {
     return look;
 }
 
+bool stretchIsWithin(Size made, Size shown, double least, double most) {
+    const auto [low, high] = std::minmax({shown.w / made.w, shown.h / made.h});
+    return low >= least && high <= most;
+}
+
 // Whether a raster of one size looks good enough at another. The faster that changes, the less
-// the eye can tell. A still picture is stretched a little rather than decoded again, which costs
-// a large one more than a dozen frames of a worker's time.
-bool serves(Size made, Size shown, Sizing sizing, bool decoded) {
-    const auto stretchIsWithin = [&](double least, double most) {
-        const auto [low, high] = std::minmax({shown.w / made.w, shown.h / made.h});
-        return low >= least && high <= most;
-    };
-    if (sizing == Sizing::Still) return decoded ? stretchIsWithin(0.98, 1.02) : made == shown;
-    return sizing == Sizing::Swaying ? stretchIsWithin(0.87, 1.07) : stretchIsWithin(0.45, 1.2);
+// the eye can tell. A still look must be made at its size, unless `standsIn`.
+bool serves(Size made, Size shown, Sizing sizing, bool standsIn) {
+    if (sizing == Sizing::Still) return made == shown || standsIn;
+    return sizing == Sizing::Swaying ? stretchIsWithin(made, shown, 0.87, 1.07)
+                                     : stretchIsWithin(made, shown, 0.45, 1.2);
 }
 
 double mismatch(Size made, Size shown) {
@@ -116,11 +117,16 @@ std::future<Raster> RasterCache::want(std::function<Raster()> recipe) {
     return wanted_.emplace_back(std::move(recipe)).get_future();
 }
 
+bool standsInStill(const scene::Look& look, const Raster& raster, Size shown) {
+    return std::holds_alternative<scene::Picture>(look) && raster.opaque.empty() &&
+           stretchIsWithin(raster.frame, shown, 0.98, 1.02);
+}
+
 SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing, bool mirrored) {
     auto& [key, sizes] = *looks_.try_emplace(keyOf(look)).first;
-    const bool decoded = std::holds_alternative<scene::Picture>(look);
     const auto isServing = [&](const Entry& entry) {
-        return serves(entry.size, size, sizing, decoded);
+        return serves(entry.size, size, sizing,
+                      entry.raster && standsInStill(look, *entry.raster, size));
     };
     if (std::ranges::none_of(sizes, isServing)) {
         const Size roomy{std::ceil(size.w * headroom), std::ceil(size.h * headroom)};

@@ -17,6 +17,11 @@ namespace mirakosu::desktop {
 
 using SharedRaster = std::shared_ptr<const Raster>;
 
+// Whether the raster of a picture made at another size may be shown, at the size it was made,
+// where a still one of size `shown` belongs: so it may if it is transparent and no more than 2 %
+// from it. A large picture costs more than a dozen frames of a worker's time to decode again.
+bool standsInStill(const scene::Look& look, const Raster& raster, Size shown);
+
 // Makes the rasters of looks, and keeps those that were used most recently.
 class RasterCache {
 public:

@@ -111,6 +111,10 @@ void dress(Sprite& sprite, const Item& item, const Wardrobe& wardrobe) {
     if (!sprite.raster || sprite.raster->bounds.empty()) return;
 
     const Size frame = sprite.raster->frame;
+    if (upright && sizing == Sizing::Still && frame != size &&
+        standsInStill(look, *sprite.raster, size)) {
+        place = snapped(look, place, frame);
+    }
     sprite.toCanvas =
         upright ? stretching(frame, place) : item.toCanvas * stretching(frame, scene::areaOf(look));
     const scene::Rect inked = sprite.raster->bounds.exact().inset(sprite.aligned() ? 0 : -0.5);

@@ -1,47 +1,56 @@
 #include "platform/desktop/device/write_behind.h"
 
+#include <atomic>
 #include <semaphore>
 #include <stdexcept>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 namespace mirakosu::desktop {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+// Longer than any test takes, so that only the retrying test sees a retry.
+constexpr auto never = std::chrono::hours(1);
 
 Record numbered(Int number) {
     return {{"o3", number}};
 }
 
-// A device that holds each write until the test lets it through, and fails as it is told.
+// A device that holds each write until the test lets it through, and fails as it is told. A write
+// that is not let through in time fails, so that a fault ends a test instead of hanging it.
 struct HeldDevice : Storage {
     enum class Answer { Takes, Refuses, Throws };
 
     Reading read() override { return {written.empty() ? Record{} : written.back()}; }
     bool write(const Record& record) override {
         begun.release();
-        letThrough.acquire();
+        if (!letThrough.try_acquire_for(5s)) throw std::runtime_error("held too long");
         if (answer == Answer::Throws) throw std::runtime_error("the disk is gone");
         if (answer == Answer::Refuses) return false;
         written.push_back(record);
         return true;
     }
 
+    // Waits until a write has begun.
+    void awaitWrite() { ASSERT_TRUE(begun.try_acquire_for(5s)); }
     // Lets the write that is held, or the next one, through.
     void release() { letThrough.release(); }
 
     std::counting_semaphore<> begun{0};
     std::counting_semaphore<> letThrough{0};
-    Answer answer = Answer::Takes;
+    std::atomic<Answer> answer = Answer::Takes;
     std::vector<Record> written;
 };
 
 TEST(WriteBehind, AFrameNeverWaitsAndOnlyTheLatestWaitingRecordIsWritten) {
     HeldDevice device;
-    WriteBehind behind(device);
+    WriteBehind behind(device, never);
     EXPECT_TRUE(behind.write(numbered(1)));
-    device.begun.acquire();
+    device.awaitWrite();
     for (Int number = 2; number <= 4; ++number) EXPECT_TRUE(behind.write(numbered(number)));
 
     device.release();
@@ -52,27 +61,31 @@ TEST(WriteBehind, AFrameNeverWaitsAndOnlyTheLatestWaitingRecordIsWritten) {
 
 TEST(WriteBehind, ReadingWaitsForTheWritesAndTheEndWritesWhatIsWaiting) {
     HeldDevice device;
+    std::jthread letting;
     {
-        WriteBehind behind(device);
+        WriteBehind behind(device, never);
         EXPECT_TRUE(behind.write(numbered(1)));
-        device.begun.acquire();
+        device.awaitWrite();
         device.release();
         EXPECT_EQ(behind.read().record, numbered(1));
 
         EXPECT_TRUE(behind.write(numbered(2)));
-        device.begun.acquire();
+        device.awaitWrite();
         EXPECT_TRUE(behind.write(numbered(3)));
-        device.release();
-        device.release();
+        // Let through once the game has begun to end, with 2 still held and 3 waiting.
+        letting = std::jthread([&] {
+            std::this_thread::sleep_for(50ms);
+            device.release();
+            device.release();
+        });
     }
     EXPECT_THAT(device.written, ElementsAre(numbered(1), numbered(2), numbered(3)));
 }
 
-TEST(WriteBehind, ARefusalIsToldUntilAWriteIsTaken) {
-    for (const HeldDevice::Answer failure :
-         {HeldDevice::Answer::Refuses, HeldDevice::Answer::Throws}) {
+TEST(WriteBehind, ARefusalIsToldOnceByWritingAndBySettlingUntilARecordIsTaken) {
+    for (const auto failure : {HeldDevice::Answer::Refuses, HeldDevice::Answer::Throws}) {
         HeldDevice device;
-        WriteBehind behind(device);
+        WriteBehind behind(device, never);
         device.answer = failure;
         EXPECT_TRUE(behind.write(numbered(1)));
         device.release();
@@ -81,16 +94,38 @@ TEST(WriteBehind, ARefusalIsToldUntilAWriteIsTaken) {
         EXPECT_FALSE(behind.write(numbered(2)));
         device.release();
         EXPECT_FALSE(behind.settle());
-
+        EXPECT_TRUE(behind.write(numbered(3)));
         device.answer = HeldDevice::Answer::Takes;
-        EXPECT_FALSE(behind.write(numbered(3)));
         device.release();
         EXPECT_TRUE(behind.settle());
+
+        device.answer = failure;
         EXPECT_TRUE(behind.write(numbered(4)));
         device.release();
-        EXPECT_TRUE(behind.settle());
-        EXPECT_THAT(device.written, ElementsAre(numbered(3), numbered(4)));
+        EXPECT_FALSE(behind.settle());
+        EXPECT_FALSE(behind.write(numbered(5)));
+        device.release();
+        EXPECT_FALSE(behind.settle());
+        EXPECT_THAT(device.written, ElementsAre(numbered(3)));
+        device.release();  // for the last try, at the end
     }
+}
+
+TEST(WriteBehind, ARefusedRecordIsTriedAgainWithoutBeingWrittenAgain) {
+    HeldDevice device;
+    {
+        WriteBehind behind(device, 100ms);
+        device.answer = HeldDevice::Answer::Refuses;
+        EXPECT_TRUE(behind.write(numbered(1)));
+        device.awaitWrite();
+        device.release();
+        EXPECT_FALSE(behind.settle());
+
+        device.awaitWrite();
+        device.answer = HeldDevice::Answer::Takes;
+        device.release();
+    }
+    EXPECT_THAT(device.written, ElementsAre(numbered(1)));
 }
 
 }  // namespace
