@@ -83,29 +83,26 @@ TEST(WriteBehind, ReadingWaitsForTheWritesAndTheEndWritesWhatIsWaiting) {
 }
 
 TEST(WriteBehind, ARefusalIsToldOnceByWritingAndBySettlingUntilARecordIsTaken) {
-    for (const auto failure : {HeldDevice::Answer::Refuses, HeldDevice::Answer::Throws}) {
+    using enum HeldDevice::Answer;
+    for (const HeldDevice::Answer failure : {Refuses, Throws}) {
+        struct Step {
+            HeldDevice::Answer answer;
+            bool writeAgrees;
+            bool settles;
+        };
+        const Step steps[] = {
+            {failure, true, false}, {failure, false, false}, {Takes, true, true},
+            {failure, true, false}, {failure, false, false},
+        };
         HeldDevice device;
         WriteBehind behind(device, never);
-        device.answer = failure;
-        EXPECT_TRUE(behind.write(numbered(1)));
-        device.release();
-        EXPECT_FALSE(behind.settle());
-
-        EXPECT_FALSE(behind.write(numbered(2)));
-        device.release();
-        EXPECT_FALSE(behind.settle());
-        EXPECT_TRUE(behind.write(numbered(3)));
-        device.answer = HeldDevice::Answer::Takes;
-        device.release();
-        EXPECT_TRUE(behind.settle());
-
-        device.answer = failure;
-        EXPECT_TRUE(behind.write(numbered(4)));
-        device.release();
-        EXPECT_FALSE(behind.settle());
-        EXPECT_FALSE(behind.write(numbered(5)));
-        device.release();
-        EXPECT_FALSE(behind.settle());
+        for (Int number = 1; const Step& step : steps) {
+            device.answer = step.answer;
+            EXPECT_EQ(behind.write(numbered(number)), step.writeAgrees) << "record " << number;
+            device.release();
+            EXPECT_EQ(behind.settle(), step.settles) << "record " << number;
+            ++number;
+        }
         EXPECT_THAT(device.written, ElementsAre(numbered(3)));
         device.release();  // for the last try, at the end
     }
