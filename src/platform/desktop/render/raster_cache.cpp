@@ -20,9 +20,9 @@ constexpr std::size_t decodingBytes = std::size_t{4} << 20;
 // What an entry costs beside its pixels, roughly.
 constexpr std::size_t entryBytes = 1024;
 
-// The look without what makes no difference to its plain raster: its place and its paint.
+// The look without what makes no difference to its raster: its place.
 scene::Look keyOf(scene::Look look) {
-    if (auto* picture = std::get_if<scene::Picture>(&look)) *picture = {.name = picture->name};
+    if (auto* picture = std::get_if<scene::Picture>(&look)) picture->area = {};
     if (auto* box = std::get_if<scene::Box>(&look)) box->area = box->area.centred();
     if (auto* text = std::get_if<scene::Text>(&look)) text->area = text->area.centred();
     return look;
@@ -72,13 +72,12 @@ bool RasterCache::collect(Wait isReady) {
     };
     for (auto& [look, sizes] : looks_) {
         for (Entry& entry : sizes) {
-            for (Variant& variant : entry.variants) {
-                if (!variant.making.valid() || !isReady(variant.making, false)) continue;
+            if (entry.mirror && entry.mirror->making.valid() &&
+                isReady(entry.mirror->making, false)) {
                 try {
-                    takeIn(variant.making, variant.raster);
+                    takeIn(entry.mirror->making, entry.mirror->raster);
                 } catch (...) {
-                    entry.variants.erase(entry.variants.begin() +
-                                         (&variant - entry.variants.data()));
+                    entry.mirror.reset();
                     throw;
                 }
             }
@@ -138,16 +137,20 @@ SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing
     });
     if (!best.raster) return nullptr;
     best.lastUsed = frame_;
-    const auto* picture = std::get_if<scene::Picture>(&look);
-    return vary(best, picture != nullptr ? picture->paint : scene::Colour{}, mirrored);
+    return mirrored ? mirrorOf(best) : best.raster;
 }
 
 void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
     Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
     if (const auto* picture = std::get_if<scene::Picture>(&look)) {
         const std::filesystem::path file = assets_ / "art" / (picture->name + ".webp");
-        entry.making =
-            workers_.start([this, file, size] { return decodePicture(file, size, &decoding_); });
+        // A painted picture is painted as it is decoded, away from the frames: a copy of a large
+        // glow costs a frame more than all its painting.
+        entry.making = workers_.start([this, file, size, paint = picture->paint] {
+            Raster raster = decodePicture(file, size, &decoding_);
+            if (paint.a != 0) tint(raster, paint);
+            return raster;
+        });
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
         entry.making = want([box = *box, size] { return rasterise(box, size); });
     } else {
@@ -158,22 +161,16 @@ void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
     sizes.push_back(std::move(entry));
 }
 
-SharedRaster RasterCache::vary(Entry& entry, scene::Colour paint, bool mirrored) {
-    if (paint.a == 0 && !mirrored) return entry.raster;
-    for (Variant& variant : entry.variants) {
-        if (variant.paint != paint || variant.mirrored != mirrored) continue;
-        variant.lastUsed = frame_;
-        return variant.raster;
-    }
-    entry.variants.push_back({paint, mirrored, nullptr,
-                              want([from = entry.raster, paint, mirrored] {
+SharedRaster RasterCache::mirrorOf(Entry& entry) {
+    if (!entry.mirror) {
+        entry.mirror = Mirror{.making = want([from = entry.raster] {
                                   Raster raster = *from;
-                                  if (paint.a != 0) tint(raster, paint);
-                                  if (mirrored) raster.mirror();
+                                  raster.mirror();
                                   return raster;
-                              }),
-                              frame_});
-    return nullptr;
+                              })};
+    }
+    entry.mirror->lastUsed = frame_;
+    return entry.mirror->raster;
 }
 
 void RasterCache::endFrame(std::size_t budget) {
@@ -181,8 +178,7 @@ void RasterCache::endFrame(std::size_t budget) {
     std::vector<Entry*> idle;
     for (auto& [look, sizes] : looks_) {
         for (Entry& entry : sizes) {
-            std::erase_if(entry.variants,
-                          [&](const Variant& variant) { return variant.lastUsed != frame_; });
+            if (entry.mirror && entry.mirror->lastUsed != frame_) entry.mirror.reset();
             total += bytesOf(entry.raster);
             if (entry.raster && entry.lastUsed != frame_) idle.push_back(&entry);
         }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -42,10 +43,8 @@ public:
     bool gather(Crew& crew, bool blocking, std::chrono::steady_clock::time_point deadline);
 
 private:
-    // A raster that is made from another.
-    struct Variant {
-        scene::Colour paint;
-        bool mirrored = false;
+    // A raster mirrored, which is made from it in the frame that first shows it.
+    struct Mirror {
         SharedRaster raster;  // null until it is made
         std::future<Raster> making;
         Int lastUsed = 0;
@@ -54,7 +53,7 @@ private:
         Size size;
         SharedRaster raster;  // null until it is made
         std::future<Raster> making;
-        std::vector<Variant> variants;
+        std::optional<Mirror> mirror;
         Int made = 0;
         Int lastUsed = 0;
     };
@@ -64,7 +63,7 @@ private:
     };
 
     void make(const scene::Look& look, Size size, Sizes& sizes);
-    SharedRaster vary(Entry& entry, scene::Colour paint, bool mirrored);
+    SharedRaster mirrorOf(Entry& entry);
     // Puts a raster on the list of those to be made in this frame.
     std::future<Raster> want(std::function<Raster()> recipe);
     template <typename Wait>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -128,6 +130,7 @@ TEST(Renderer, ABlockingFrameDependsOnTheSceneAlone) {
     std::vector<scene::Look> looks = shapesAndWords();
     looks.emplace_back(Picture{Rect::around({}, 90, 90), "icons/gem"});
     looks.emplace_back(Picture{Rect::around({}, 90, 90), "icons/gem", red.faded(0.5)});
+    looks.emplace_back(Picture{Rect::around({}, 120, 120), "icons/gem", blue});
     looks.emplace_back(Picture{Rect::around({}, 900, 900), "effects/sparkle"});
     Meddler meddler(looks);
     meddler.root.look = Picture{scene::wholeScene, "backdrops/home"};
@@ -223,6 +226,51 @@ TEST(Renderer, ChildrenInheritMirroringAlphaMasksAndViews) {
     EXPECT_EQ(display.at(105, 105), 0x0000ffU);
     EXPECT_THAT(display.at(114, 114),
                 testing::AllOf(testing::Gt(0x0000ffU), testing::Lt(0xff0000U)));
+}
+
+// A painted picture shows its shape in the paint, and none of its own colours, in every way that a
+// picture can be painted.
+TEST(Renderer, AnOpaquePaintShowsOnlyThePicturesShape) {
+    const std::function<void(Clip&)> placings[] = {
+        [](Clip&) {},
+        [](Clip& clip) { clip.alpha = 0.5; },
+        [](Clip& clip) { clip.rotation = 30; },
+        [](Clip& clip) { clip.scaleX = -1; },
+        [](Clip& clip) {
+            clip.mask = {Rect::around({}, 150, 120), 50};
+        },
+    };
+    for (std::size_t placing = 0; placing < std::size(placings); ++placing) {
+        const auto shown = [&](Colour paint) {
+            Clip root;
+            root.look = Box{scene::wholeScene, 0, blue};
+            Clip& art = root.add({}, Picture{Rect::around({}, 200, 200), "icons/gem", paint});
+            placings[placing](art.at({640, 360}));
+            auto display = std::make_unique<Display>();
+            display->draw(root);
+            return display;
+        };
+        const auto inked = [](const Display& display) {
+            return inkedPart(1280, 720, [&](int x, int y) { return display.at(x, y) != 0xffU; });
+        };
+        const auto plain = shown({});
+        const auto painted = shown(red);
+        EXPECT_EQ(inked(*painted), inked(*plain)) << "placing " << placing;
+
+        const unsigned mostRed = placing == 1 ? 0x81 : 0xff;
+        long solid = 0;
+        for (int y = 0; y < 720; ++y) {
+            for (int x = 0; x < 1280; ++x) {
+                const std::uint32_t pixel = painted->at(x, y);
+                const unsigned r = pixel >> 16;
+                ASSERT_EQ(pixel >> 8 & 0xff, 0U) << x << ", " << y << ", placing " << placing;
+                ASSERT_NEAR(r + (pixel & 0xff), 0xff, 1) << x << ", " << y << ", " << placing;
+                ASSERT_LE(r, mostRed) << x << ", " << y << ", placing " << placing;
+                solid += r + 1 >= mostRed ? 1 : 0;
+            }
+        }
+        EXPECT_GT(solid, 5000) << "placing " << placing;
+    }
 }
 
 TEST(Renderer, TextShrinksToFitItsArea) {
