@@ -17,6 +17,14 @@ constexpr double headroom = 1.4;
 // What the pictures being decoded may take at once: small ones side by side, large ones in turn.
 constexpr std::size_t decodingBytes = std::size_t{4} << 20;
 
+// A picture that comes back after it was let go is likely to come back again, such as a capsule
+// that opens at each turn of a card. The small ones that did are kept beyond the budget, up to
+// this many bytes in all: they cost a worker more to decode again than they take to keep.
+constexpr std::size_t spareBytes = std::size_t{3} << 19;
+constexpr std::size_t smallPicture = std::size_t{256} << 10;
+// How many small pictures that were let go are remembered.
+constexpr std::size_t goneRemembered = 256;
+
 // What an entry costs beside its pixels, roughly.
 constexpr std::size_t entryBytes = 1024;
 
@@ -140,9 +148,26 @@ SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing
     return mirrored ? mirrorOf(best) : best.raster;
 }
 
+bool RasterCache::cameBack(const scene::Look& look, Size size) {
+    const auto gone = std::ranges::find_if(
+        gone_, [&](const Gone& picture) { return picture.size == size && picture.look == look; });
+    if (gone == gone_.end()) return false;
+    gone_.erase(gone);
+    return true;
+}
+
+void RasterCache::letGo(const scene::Look& look, Entry& entry) {
+    if (std::holds_alternative<scene::Picture>(look) && bytesOf(entry.raster) <= smallPicture) {
+        gone_.push_back({look, entry.size});
+        if (gone_.size() > goneRemembered) gone_.pop_front();
+    }
+    entry.raster = nullptr;
+}
+
 void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
     Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
     if (const auto* picture = std::get_if<scene::Picture>(&look)) {
+        entry.returned = cameBack(look, size);
         const std::filesystem::path file = assets_ / "art" / (picture->name + ".webp");
         // A painted picture is painted as it is decoded, away from the frames: a copy of a large
         // glow costs a frame more than all its painting.
@@ -174,22 +199,35 @@ SharedRaster RasterCache::mirrorOf(Entry& entry) {
 }
 
 void RasterCache::endFrame(std::size_t budget) {
+    struct Idle {
+        const scene::Look* look;
+        Entry* entry;
+    };
     std::size_t total = 0;
-    std::vector<Entry*> idle;
+    std::vector<Idle> idle;
     for (auto& [look, sizes] : looks_) {
         for (Entry& entry : sizes) {
             if (entry.mirror && entry.mirror->lastUsed != frame_) entry.mirror.reset();
             total += bytesOf(entry.raster);
-            if (entry.raster && entry.lastUsed != frame_) idle.push_back(&entry);
+            if (entry.raster && entry.lastUsed != frame_) idle.push_back({&look, &entry});
         }
     }
     if (total <= budget) return;
 
-    std::ranges::sort(idle, {}, &Entry::lastUsed);
-    for (Entry* entry : idle) {
-        if (total <= budget) break;
-        total -= bytesOf(entry->raster);
-        entry->raster = nullptr;
+    std::ranges::sort(idle, std::ranges::greater{},
+                      [](const Idle& raster) { return raster.entry->lastUsed; });
+    std::size_t spare = spareBytes;
+    std::erase_if(idle, [&](const Idle& raster) {
+        const std::size_t bytes = bytesOf(raster.entry->raster);
+        if (!raster.entry->returned || bytes > spare) return false;
+        spare -= bytes;
+        return true;
+    });
+    budget += spareBytes - spare;
+    // The least recently used go first.
+    for (auto raster = idle.rbegin(); raster != idle.rend() && total > budget; ++raster) {
+        total -= bytesOf(raster->entry->raster);
+        letGo(*raster->look, *raster->entry);
     }
     for (auto& [look, sizes] : looks_) {
         std::erase_if(sizes,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,13 +57,22 @@ private:
         std::optional<Mirror> mirror;
         Int made = 0;
         Int lastUsed = 0;
+        bool returned = false;  // a small picture, made again after it was let go
     };
     using Sizes = std::vector<Entry>;
+    // A small picture that was let go.
+    struct Gone {
+        scene::Look look;
+        Size size;
+    };
     struct Hash {
         std::size_t operator()(const scene::Look& look) const;
     };
 
     void make(const scene::Look& look, Size size, Sizes& sizes);
+    // Whether the picture was let go lately, which it no longer is.
+    bool cameBack(const scene::Look& look, Size size);
+    void letGo(const scene::Look& look, Entry& entry);
     SharedRaster mirrorOf(Entry& entry);
     // Puts a raster on the list of those to be made in this frame.
     std::future<Raster> want(std::function<Raster()> recipe);
@@ -75,6 +85,7 @@ private:
     Workers workers_;
     std::vector<std::packaged_task<Raster()>> wanted_;
     std::unordered_map<scene::Look, Sizes, Hash> looks_;
+    std::deque<Gone> gone_;  // the last let go at the back
     Int frame_ = 0;
 };
 

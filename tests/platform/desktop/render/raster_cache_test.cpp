@@ -1,6 +1,7 @@
 #include "platform/desktop/render/raster_cache.h"
 
 #include <future>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -14,13 +15,17 @@ using scene::Text;
 const Picture gem{Rect::around({}, 50, 50), "icons/gem"};
 const Text words{Rect::around({}, 200, 40), "Gems!"};
 
-// A cache that makes whatever a still look asks for at once.
+// A cache that makes whatever a still look asks for at once, in a frame of its own, after which it
+// keeps no more than `budget` bytes.
 struct Cache {
-    SharedRaster show(const scene::Look& look, Size size) {
+    SharedRaster show(const scene::Look& look, Size size,
+                      std::size_t budget = std::numeric_limits<std::size_t>::max()) {
         cache.beginFrame();
         cache.find(look, size, Sizing::Still, false);
         cache.gather(crew, true, {});
-        return cache.find(look, size, Sizing::Still, false);
+        SharedRaster raster = cache.find(look, size, Sizing::Still, false);
+        cache.endFrame(budget);
+        return raster;
     }
 
     Crew crew;
@@ -35,6 +40,28 @@ TEST(RasterCache, AStillPictureIsStretchedALittleButAStillTextIsMadeAgain) {
 
     const SharedRaster text = cache.show(words, {200, 40});
     EXPECT_NE(cache.show(words, {201, 40}), text);
+}
+
+TEST(RasterCache, ASmallPictureThatComesBackIsKeptBeyondTheBudget) {
+    const struct {
+        Picture picture;
+        Size size;
+        bool kept;
+    } pictures[] = {
+        {gem, {50, 50}, true},
+        {{Rect::around({}, 400, 225), "backdrops/home"}, {400, 225}, false},
+    };
+    for (const auto& [picture, size, kept] : pictures) {
+        Cache cache;
+        const auto afterAnother = [&] {
+            cache.show(words, {200, 40}, 0);
+            return cache.show(picture, size, 0);
+        };
+        const SharedRaster first = cache.show(picture, size, 0);
+        const SharedRaster cameBack = afterAnother();
+        EXPECT_NE(cameBack, first) << picture.name;
+        EXPECT_EQ(afterAnother() == cameBack, kept) << picture.name;
+    }
 }
 
 TEST(Allowance, ASmallPictureNeedNotWaitBehindALargeOne) {
