@@ -28,9 +28,12 @@ constexpr std::size_t goneRemembered = 256;
 // What an entry costs beside its pixels, roughly.
 constexpr std::size_t entryBytes = 1024;
 
-// The look without what makes no difference to its raster: its place.
+// The look without what makes no difference to its raster: its place, and a paint that is clear.
 scene::Look keyOf(scene::Look look) {
-    if (auto* picture = std::get_if<scene::Picture>(&look)) picture->area = {};
+    if (auto* picture = std::get_if<scene::Picture>(&look)) {
+        picture->area = {};
+        if (picture->paint.a == 0) picture->paint = {};
+    }
     if (auto* box = std::get_if<scene::Box>(&look)) box->area = box->area.centred();
     if (auto* text = std::get_if<scene::Text>(&look)) text->area = text->area.centred();
     return look;

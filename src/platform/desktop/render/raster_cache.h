@@ -24,13 +24,15 @@ using SharedRaster = std::shared_ptr<const Raster>;
 // from it. A large picture costs more than a dozen frames of a worker's time to decode again.
 bool standsInStill(const scene::Look& look, const Raster& raster, Size shown);
 
-// Makes the rasters of looks, and keeps those that were used most recently.
+// Makes the rasters of looks, and keeps those that were used most recently, and small pictures that
+// came back after they were let go.
 class RasterCache {
 public:
     explicit RasterCache(std::filesystem::path assets);
 
     void beginFrame();
-    // Drops rasters that this frame did not use until the whole is within `budget` bytes.
+    // Drops rasters that this frame did not use until the whole is within `budget` bytes, beside
+    // the small pictures that came back, which may keep 1.5 MB more.
     void endFrame(std::size_t budget);
 
     // The look at that size, or at a similar one if it is not still. Until its raster is made,

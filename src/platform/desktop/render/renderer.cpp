@@ -83,7 +83,7 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
     rasters.beginFrame();
     std::vector<Sprite> sprites = spritesOf(items, view, rasters, shown);
     // The first pass makes what this frame is the first to show. A picture that arrives may want
-    // a tinted copy, which the second makes. Pictures that arrive later wait for the next frame.
+    // a mirrored copy, which the second makes. Pictures that arrive later wait for the next frame.
     constexpr int passes = 2;
     for (int pass = 0;
          pass < passes && rasters.gather(crew, loading == Loading::Blocking, deadline); ++pass) {
