@@ -1,6 +1,7 @@
 #include "panels/tutorial_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/decoration.h"
 #include "ui/panels.h"
@@ -26,7 +27,7 @@ constexpr Rect smallGuide{-290, -52, 580, 104};
 constexpr Point sidelines{640, 62};
 constexpr Point aboveTabs{640, 470};
 // Where she goes when her own spot is in the way.
-constexpr Point otherSpots[] = {{640, 470}, {640, 190}, {310, 360}, {970, 360}};
+constexpr Point otherSpots[] = {aboveTabs, {640, 190}, {310, 360}, {970, 360}, sidelines};
 
 void bubble(Clip& parent, Rect area) {
     box(parent, area.moved(0, 5), 24, colour::ink.faded(0.35));
@@ -120,11 +121,23 @@ Point likedSpot(const TutorialStep& step, const Cue& cue) {
     return cue.subject.centre().y > navBarTop ? aboveTabs : sidelines;
 }
 
-Point spotClearOf(Rect taken, Point liked, StepKind kind) {
-    const Rect guide = kind == StepKind::Tap ? fullGuide : smallGuide;
+// Her liked spot, unless she would hide what is taken there. A player who has strayed may want
+// any control, so then she also keeps off those, where one of her spots allows.
+Point spotFor(const TutorialStep& step, const Cue& cue, Rect taken) {
+    const Rect guide = step.kind == StepKind::Tap ? fullGuide : smallGuide;
     const auto isClear = [&](Point spot) { return !guide.moved(spot.x, spot.y).overlaps(taken); };
-    const Point* other = std::ranges::find_if(otherSpots, isClear);
-    return isClear(liked) || other == std::end(otherSpots) ? liked : *other;
+    const auto hidesNothing = [&](Point spot) {
+        return isClear(spot) && !cue.hidesOtherControl(guide.moved(spot.x, spot.y));
+    };
+    std::vector<Point> spots{likedSpot(step, cue)};
+    spots.insert(spots.end(), std::begin(otherSpots), std::end(otherSpots));
+    if (cue.strayed) {
+        if (const auto spot = std::ranges::find_if(spots, hidesNothing); spot != spots.end()) {
+            return *spot;
+        }
+    }
+    const auto spot = std::ranges::find_if(spots, isClear);
+    return spot != spots.end() ? *spot : spots.front();
 }
 
 }  // namespace
@@ -161,7 +174,7 @@ void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
     hand.visible = marked && step.kind == StepKind::Action;
     const Rect taken =
         hand.visible ? around.united(pointAt(hand, around, cue.hidesOtherControl)) : around;
-    page["guide"].at(spotClearOf(taken, likedSpot(step, cue), step.kind));
+    page["guide"].at(spotFor(step, cue, taken));
     page["speech"].setText(cue.words);
 }
 

@@ -33,6 +33,20 @@ protected:
         return hidden;
     }
 
+    // The controls of which the guide hides more than a quarter.
+    std::vector<std::string> mostlyHiddenByTheGuide() {
+        const scene::Rect guide = clip("tutorialgo.guide").bounds();
+        std::vector<std::string> hidden;
+        for (const Clip* other : scene::controls(game().scene)) {
+            const scene::Rect bounds = other->bounds();
+            const scene::Rect covered = bounds.intersected(guide);
+            if (bounds.overlaps(guide) && covered.w * covered.h > bounds.w * bounds.h / 4) {
+                hidden.push_back(other->name());
+            }
+        }
+        return hidden;
+    }
+
     void tapWhatFillsTheScreen() {
         for (Int unit = 1; unit <= squadSize; ++unit) {
             const std::string attack = scene::numbered("battlebt", unit);
@@ -123,6 +137,7 @@ TEST_F(TutorialJourney, AnOffPathTabCountsAsAStepAndTheGuidePointsAtTheWayBack) 
     EXPECT_EQ(view("tutorialgo"), 4);
     EXPECT_THAT(text("tutorialgo.speech"), testing::HasSubstr("carry on"));
     EXPECT_TRUE(clip("tutorialgo.ring").bounds().contains(clip("gachacasebt").bounds().centre()));
+    EXPECT_THAT(mostlyHiddenByTheGuide(), testing::IsEmpty());
 
     tap("gachacasebt");
     tick();
