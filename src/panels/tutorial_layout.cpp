@@ -22,8 +22,8 @@ constexpr double handSwing = 7;
 constexpr Rect fullGuide{-440, -170, 880, 320};
 constexpr Rect smallGuide{-290, -52, 580, 104};
 
-// With a player who is looking around she keeps up by the titles, where she hides no control,
-// unless it is a tab that she points at.
+// With a player who is looking around she keeps up by the titles, unless it is a tab that she
+// points at; and where she would hide a control there, she tries her other spots.
 constexpr Point sidelines{640, 62};
 constexpr Point aboveTabs{640, 470};
 // Where she goes when her own spot is in the way.

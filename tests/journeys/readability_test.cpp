@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "data/mega_draw.h"
 #include "data/quest_stages.h"
 #include "data/quests.h"
 #include "data/raid_stages.h"
 #include "data/units.h"
 #include "platform/desktop/render/renderer.h"
 #include "platform/scene/probe.h"
+#include "shell/state/gacha_state.h"
 #include "support/play_test.h"
 
 namespace mirakosu {
@@ -55,7 +57,7 @@ bool isRead(const Clip& clip) {
     double alpha = 1;
     for (const Clip* above = &clip; above != nullptr; above = above->parent())
         alpha *= above->alpha;
-    return alpha > 0.99 && clip.bounds().intersected(scene::wholeScene).w > 0;
+    return alpha > 0.99 && clip.bounds().overlaps(scene::wholeScene);
 }
 
 void collectTexts(Clip& clip, std::vector<Clip*>& texts) {
@@ -154,7 +156,8 @@ private:
     desktop::Renderer renderer_{ASSETS, desktop::Renderer::Loading::Blocking};
 };
 
-// Every screen, a battle and every panel of the home screen, with what the save holds now. Each
+// Every screen, a battle, a mega pull and every panel of the home screen, with what the save
+// holds now. Each
 // panel is opened from a home screen of its own.
 std::vector<std::string> Readability::everyScreen() {
     std::vector<std::string> faults;
@@ -163,14 +166,26 @@ std::vector<std::string> Readability::everyScreen() {
         for (std::string& fault : hardToRead()) faults.push_back(std::move(fault));
     };
     for (const Screen screen :
-         {Screen::Home, Screen::CaseChoice, Screen::CapsuleGame, Screen::MegaLobby, Screen::Units,
-          Screen::LevelUp, Screen::Collection, Screen::Skills, Screen::RaidStages,
+         {Screen::Title, Screen::Home, Screen::CaseChoice, Screen::CapsuleGame, Screen::MegaLobby,
+          Screen::Units, Screen::LevelUp, Screen::Collection, Screen::Skills, Screen::RaidStages,
           Screen::BattlePick, Screen::QuestList, Screen::QuestStages, Screen::EventIntro,
           Screen::EventPage, Screen::SquadSelect}) {
         game().goTo(screen);
         audit();
     }
     tap("startbattlebt");
+    audit();
+
+    game().goTo(Screen::MegaLobby);
+    state().gems() = std::max<Int>(state().gems(), megaPullPrice);
+    tick();
+    tap("gachabtg");
+    audit();
+    for (Int card = 1; card <= megaCards; ++card) {
+        tap(scene::numbered("re", card));
+        tick();
+    }
+    tickUntil([&] { return visible("showchoco"); });
     audit();
     for (const char* panel :
          {"newsbt", "freegemsbt", "optionsbt", "statsbt", "achievementsbt", "leaderbt"}) {
