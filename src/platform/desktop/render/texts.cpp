@@ -15,9 +15,14 @@ constexpr double reachAbove = 1.2;
 constexpr double reachBelow = 0.55;
 constexpr double reachAside = 0.4;
 
-// The size at which letters are drawn before they are averaged down to `em`.
+// The size at which letters are drawn before they are averaged down to `em`: at least twice as
+// large for letters under 64 pixels, whose shapes need it, and at least as large for larger ones,
+// where the difference does not show and twice the size would cost four times as much to average
+// down (a damage number half the screen wide took 3.7 ms, and takes 2.7).
 int masterEm(double em) {
-    return static_cast<int>(std::clamp(std::bit_ceil(static_cast<unsigned>(em * 2)), 64U, 256U));
+    constexpr double large = 64;
+    const double least = em < large ? 2 * em : em;
+    return static_cast<int>(std::clamp(std::bit_ceil(static_cast<unsigned>(least)), 64U, 256U));
 }
 
 // The pixel on which a smaller one begins, and the shares of it and of the next that it covers.
