@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/desktop/render/workers.h"
+
 namespace mirakosu::desktop {
 
 Crew::Crew() {
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 5U);
     while (threads_.size() < helpers) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        standBehind(threads_.back());
     }
 }
 

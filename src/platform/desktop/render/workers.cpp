@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include <pthread.h>
+#include <sched.h>
+
 namespace mirakosu::desktop {
+
+void standBehind(std::jthread& helper) {
+    const sched_param unranked{};
+    pthread_setschedparam(helper.native_handle(), SCHED_BATCH, &unranked);
+}
 
 Workers::Workers() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
     while (threads_.size() < count) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        standBehind(threads_.back());
     }
 }
 
