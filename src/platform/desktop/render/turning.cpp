@@ -3,9 +3,72 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mirakosu::desktop {
 namespace {
+
+// Two pixels side by side, as one number.
+using Pair = std::uint64_t;
+
+constexpr Pair pairOf(Pixel first, Pixel second) {
+    return first | Pair{second} << 32;
+}
+
+#if defined(__SSE2__)
+
+// Each channel of two pixels in 16 bits of its own, so that all eight are weighed at once.
+__m128i spread(Pair pixels) {
+    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pixels)),
+                             _mm_setzero_si128());
+}
+
+// `whole` - `step` for the first pixel and `step` for the second, in each of their channels.
+__m128i weights(std::uint64_t step) {
+    constexpr std::uint64_t eachChannel = 0x0001000100010001;
+    constexpr std::uint64_t whole = 256;
+    return _mm_set_epi64x(static_cast<long long>(step * eachChannel),
+                          static_cast<long long>((whole - step) * eachChannel));
+}
+
+// The channels times `share` / 255, rounded.
+__m128i dimmed(__m128i channels, unsigned share) {
+    const __m128i product = _mm_add_epi16(
+        _mm_mullo_epi16(channels, _mm_set1_epi16(static_cast<short>(share))), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+// The pixel that lies `alongX` / 256 of the way from the left of four to the right and `alongY`
+// from the upper two to the lower, faded to `alpha`, laid over `pixel`. Premultiplied channels stay
+// within alpha, so none overflows.
+void blend(Pair upper, Pair lower, std::uint64_t alongX, std::uint64_t alongY, unsigned alpha,
+           Pixel& pixel) {
+    const __m128i across = weights(alongX);
+    const __m128i above = _mm_mullo_epi16(spread(upper), across);
+    const __m128i below = _mm_mullo_epi16(spread(lower), across);
+    const __m128i rows = _mm_srli_epi16(
+        _mm_add_epi16(_mm_unpacklo_epi64(above, below), _mm_unpackhi_epi64(above, below)), 8);
+    const __m128i down = _mm_mullo_epi16(rows, weights(alongY));
+    __m128i sample = _mm_srli_epi16(_mm_add_epi16(down, _mm_srli_si128(down, 8)), 8);
+    if (alpha < full) sample = dimmed(sample, alpha);
+    const __m128i packed = _mm_packus_epi16(sample, sample);
+    if (_mm_cvtsi128_si32(packed) == 0) return;
+
+    const auto cover = static_cast<unsigned>(_mm_extract_epi16(sample, 3));
+    if (cover == full) {
+        pixel = static_cast<Pixel>(_mm_cvtsi128_si32(packed));
+        return;
+    }
+    const __m128i back = dimmed(spread(pixel), full - cover);
+    const __m128i laid = _mm_add_epi16(sample, back);
+    pixel = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
+}
+
+#else
 
 // A pixel with each channel in 16 bits of its own, so that all four are weighed at once.
 using Spread = std::uint64_t;
@@ -20,9 +83,9 @@ Pixel gathered(Spread channels) {
     return static_cast<Pixel>((channels & 0x00ff00ff) | (channels >> 24 & 0xff00ff00));
 }
 
-// From `from` towards `to` by `step` / 256 of the way. Premultiplied channels stay within alpha.
-Spread between(Spread from, Spread to, unsigned step) {
-    constexpr unsigned whole = 256;
+// From `from` towards `to` by `step` / 256 of the way.
+Spread between(Spread from, Spread to, std::uint64_t step) {
+    constexpr std::uint64_t whole = 256;
     return (from * (whole - step) + to * step) >> 8 & lanes;
 }
 
@@ -31,6 +94,21 @@ Spread dimmed(Spread channels, unsigned share) {
     const Spread product = channels * share + halves;
     return (product + (product >> 8 & lanes)) >> 8 & lanes;
 }
+
+// As above, one pixel at a time, for machines without vectors to weigh them in.
+void blend(Pair upper, Pair lower, std::uint64_t alongX, std::uint64_t alongY, unsigned alpha,
+           Pixel& pixel) {
+    const auto first = [](Pair pair) { return spread(static_cast<Pixel>(pair)); };
+    const auto second = [](Pair pair) { return spread(static_cast<Pixel>(pair >> 32)); };
+    Spread sample = between(between(first(upper), second(upper), alongX),
+                            between(first(lower), second(lower), alongX), alongY);
+    if (alpha < full) sample = dimmed(sample, alpha);
+    if (sample == 0) return;
+    const auto cover = static_cast<unsigned>(sample >> 48);
+    pixel = gathered(cover == full ? sample : sample + dimmed(spread(pixel), full - cover));
+}
+
+#endif
 
 // Positions on the raster in 1/65536 of a pixel.
 constexpr int fraction = 16;
@@ -85,9 +163,10 @@ void layTurned(const Raster& raster, const scene::Transform& toCanvas, unsigned 
     const auto downX = inFractions(below.x - corner.x);
     const auto downY = inFractions(below.y - corner.y);
 
+    const Pixel* pixels = raster.pixels.data();
     const auto texel = [&](std::int64_t x, std::int64_t y) -> Pixel {
         const bool inside = x >= 0 && x < width && y >= 0 && y < height;
-        return inside ? raster.row(static_cast<int>(y))[x] : 0;
+        return inside ? pixels[y * width + x] : 0;
     };
 
     for (int row = 0; row < rect.h; ++row) {
@@ -107,35 +186,20 @@ void layTurned(const Raster& raster, const scene::Transform& toCanvas, unsigned 
         for (int column = from; column < to; ++column, x += acrossX, y += acrossY) {
             const std::int64_t left = x >> fraction;
             const std::int64_t top = y >> fraction;
-            Pixel topLeft;
-            Pixel topRight;
-            Pixel bottomLeft;
-            Pixel bottomRight;
+            Pair upper;
+            Pair lower;
             if (static_cast<std::uint64_t>(left) < static_cast<std::uint64_t>(width - 1) &&
                 static_cast<std::uint64_t>(top) < static_cast<std::uint64_t>(height - 1)) {
-                const Pixel* texels = raster.row(static_cast<int>(top)) + left;
-                topLeft = texels[0];
-                topRight = texels[1];
-                bottomLeft = texels[width];
-                bottomRight = texels[width + 1];
+                const Pixel* texels = pixels + top * width + left;
+                std::memcpy(&upper, texels, sizeof upper);
+                std::memcpy(&lower, texels + width, sizeof lower);
             } else {
-                topLeft = texel(left, top);
-                topRight = texel(left + 1, top);
-                bottomLeft = texel(left, top + 1);
-                bottomRight = texel(left + 1, top + 1);
+                upper = pairOf(texel(left, top), texel(left + 1, top));
+                lower = pairOf(texel(left, top + 1), texel(left + 1, top + 1));
             }
-            if ((topLeft | topRight | bottomLeft | bottomRight) == 0) continue;
-
-            const auto alongX = static_cast<unsigned>(x >> 8 & full);
-            const auto alongY = static_cast<unsigned>(y >> 8 & full);
-            Spread sample =
-                between(between(spread(topLeft), spread(topRight), alongX),
-                        between(spread(bottomLeft), spread(bottomRight), alongX), alongY);
-            if (alpha < full) sample = dimmed(sample, alpha);
-            if (sample == 0) continue;
-            const auto cover = static_cast<unsigned>(sample >> 48);
-            Pixel& pixel = target[column];
-            pixel = gathered(cover == full ? sample : sample + dimmed(spread(pixel), full - cover));
+            if ((upper | lower) == 0) continue;
+            blend(upper, lower, static_cast<std::uint64_t>(x >> 8 & full),
+                  static_cast<std::uint64_t>(y >> 8 & full), alpha, target[column]);
         }
     }
 }
