@@ -20,7 +20,7 @@ constexpr std::size_t decodingBytes = std::size_t{4} << 20;
 // A picture that comes back after it was let go is likely to come back again, such as a capsule
 // that opens at each turn of a card. The small ones that did are kept beyond the budget, up to
 // this many bytes in all: they cost a worker more to decode again than they take to keep.
-constexpr std::size_t spareBytes = std::size_t{3} << 19;
+constexpr std::size_t spareBytes = std::size_t{2} << 20;
 constexpr std::size_t smallPicture = std::size_t{256} << 10;
 // How many small pictures that were let go are remembered.
 constexpr std::size_t goneRemembered = 256;
@@ -105,8 +105,9 @@ bool RasterCache::collect(Wait isReady) {
     return any;
 }
 
-void RasterCache::beginFrame() {
+void RasterCache::beginFrame(bool patient) {
     ++frame_;
+    patient_ = patient;
     collect([](const std::future<Raster>& making, bool) {
         return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
@@ -117,9 +118,13 @@ bool RasterCache::gather(Crew& crew, bool blocking,
     std::vector<std::packaged_task<Raster()>> recipes = std::exchange(wanted_, {});
     crew.share(static_cast<int>(recipes.size()), [&](int index) { recipes[index](); });
 
-    const auto now = std::chrono::steady_clock::now();
     return collect([&](const std::future<Raster>& making, bool isNew) {
-        return blocking || making.wait_until(isNew ? deadline : now) == std::future_status::ready;
+        if (blocking) return true;
+        // Only a wait that has time left asks the system, which may not give the thread back for
+        // milliseconds.
+        const auto left = isNew ? deadline - std::chrono::steady_clock::now()
+                                : std::chrono::steady_clock::duration::zero();
+        return making.wait_for(std::max(left, left.zero())) == std::future_status::ready;
     });
 }
 
@@ -140,7 +145,11 @@ SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing
     };
     if (std::ranges::none_of(sizes, isServing)) {
         const Size roomy{std::ceil(size.w * headroom), std::ceil(size.h * headroom)};
-        make(key, sizing == Sizing::Changing ? roomy : size, sizes);
+        // A look that changes size can be stretched for a frame or two while it is made again.
+        const bool hasStandIn =
+            std::ranges::any_of(sizes, [](const Entry& entry) { return entry.raster != nullptr; });
+        make(key, sizing == Sizing::Changing ? roomy : size, sizes,
+             sizing == Sizing::Changing && hasStandIn);
     }
 
     Entry& best = *std::ranges::min_element(sizes, {}, [&](const Entry& entry) {
@@ -167,10 +176,16 @@ void RasterCache::letGo(const scene::Look& look, Entry& entry) {
     entry.raster = nullptr;
 }
 
-void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
+void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes, bool meanwhile) {
     Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
+    // A box or a text is made in the frame that first shows it, unless it has a stand-in.
+    const auto start = [&](std::function<Raster()> recipe) {
+        return meanwhile ? workers_.start(std::move(recipe)) : want(std::move(recipe));
+    };
     if (const auto* picture = std::get_if<scene::Picture>(&look)) {
-        entry.returned = cameBack(look, size);
+        // What a touch waited for, such as the capsule that opens at each card, is likely to be
+        // waited for at the next touch as well.
+        entry.worthKeeping = cameBack(look, size) || patient_;
         const std::filesystem::path file = assets_ / "art" / (picture->name + ".webp");
         // A painted picture is painted as it is decoded, away from the frames: a copy of a large
         // glow costs a frame more than all its painting.
@@ -180,9 +195,9 @@ void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
             return raster;
         });
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
-        entry.making = want([box = *box, size] { return rasterise(box, size); });
+        entry.making = start([box = *box, size] { return rasterise(box, size); });
     } else {
-        entry.making = want([this, text = std::get<scene::Text>(look), size] {
+        entry.making = start([this, text = std::get<scene::Text>(look), size] {
             return lettering_.rasterise(text, size);
         });
     }
@@ -222,7 +237,7 @@ void RasterCache::endFrame(std::size_t budget) {
     std::size_t spare = spareBytes;
     std::erase_if(idle, [&](const Idle& raster) {
         const std::size_t bytes = bytesOf(raster.entry->raster);
-        if (!raster.entry->returned || bytes > spare) return false;
+        if (!raster.entry->worthKeeping || bytes > smallPicture || bytes > spare) return false;
         spare -= bytes;
         return true;
     });

@@ -25,14 +25,15 @@ using SharedRaster = std::shared_ptr<const Raster>;
 bool standsInStill(const scene::Look& look, const Raster& raster, Size shown);
 
 // Makes the rasters of looks, and keeps those that were used most recently, and small pictures that
-// came back after they were let go.
+// came back after they were let go or that a touch waited for.
 class RasterCache {
 public:
     explicit RasterCache(std::filesystem::path assets);
 
-    void beginFrame();
+    // A frame is `patient` if it may wait for the pictures that it is the first to show.
+    void beginFrame(bool patient = false);
     // Drops rasters that this frame did not use until the whole is within `budget` bytes, beside
-    // the small pictures that came back, which may keep 1.5 MB more.
+    // the small pictures that are worth keeping, which may keep 2 MB more.
     void endFrame(std::size_t budget);
 
     // The look at that size, or at a similar one if it is not still. Until its raster is made,
@@ -59,7 +60,7 @@ private:
         std::optional<Mirror> mirror;
         Int made = 0;
         Int lastUsed = 0;
-        bool returned = false;  // a small picture, made again after it was let go
+        bool worthKeeping = false;  // a picture made again after it was let go, or waited for
     };
     using Sizes = std::vector<Entry>;
     // A small picture that was let go.
@@ -71,7 +72,9 @@ private:
         std::size_t operator()(const scene::Look& look) const;
     };
 
-    void make(const scene::Look& look, Size size, Sizes& sizes);
+    // A picture, or a box or a text `meanwhile` another size stands in for it, is made away
+    // from the frames.
+    void make(const scene::Look& look, Size size, Sizes& sizes, bool meanwhile);
     // Whether the picture was let go lately, which it no longer is.
     bool cameBack(const scene::Look& look, Size size);
     void letGo(const scene::Look& look, Entry& entry);
@@ -89,6 +92,7 @@ private:
     std::unordered_map<scene::Look, Sizes, Hash> looks_;
     std::deque<Gone> gone_;  // the last let go at the back
     Int frame_ = 0;
+    bool patient_ = false;
 };
 
 }  // namespace mirakosu::desktop

@@ -74,13 +74,14 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
                                       const Canvas& canvas) {
     auto& [loading, rasters, list, shown, underlay, lastCanvas, patient, crew] = *parts_;
     auto deadline = std::chrono::steady_clock::now();
-    if (std::exchange(patient, false)) deadline += patience;
+    const bool waits = std::exchange(patient, false);
+    if (waits) deadline += patience;
     const PixelRect view = viewport(canvas.width, canvas.height);
 
     if (loading == Loading::Blocking) list.forgetMotion();
     const std::vector<Item>& items = list.flatten(roots, view);
 
-    rasters.beginFrame();
+    rasters.beginFrame(waits);
     std::vector<Sprite> sprites = spritesOf(items, view, rasters, shown);
     // The first pass makes what this frame is the first to show. A picture that arrives may want
     // a mirrored copy, which the second makes. Pictures that arrive later wait for the next frame.

@@ -19,8 +19,9 @@ const Text words{Rect::around({}, 200, 40), "Gems!"};
 // keeps no more than `budget` bytes.
 struct Cache {
     SharedRaster show(const scene::Look& look, Size size,
-                      std::size_t budget = std::numeric_limits<std::size_t>::max()) {
-        cache.beginFrame();
+                      std::size_t budget = std::numeric_limits<std::size_t>::max(),
+                      bool patient = false) {
+        cache.beginFrame(patient);
         cache.find(look, size, Sizing::Still, false);
         cache.gather(crew, true, {});
         SharedRaster raster = cache.find(look, size, Sizing::Still, false);
@@ -42,25 +43,31 @@ TEST(RasterCache, AStillPictureIsStretchedALittleButAStillTextIsMadeAgain) {
     EXPECT_NE(cache.show(words, {201, 40}), text);
 }
 
-TEST(RasterCache, ASmallPictureThatComesBackIsKeptBeyondTheBudget) {
+// A small picture is kept once it has come back, or from the first if a touch waited for it.
+TEST(RasterCache, ASmallPictureThatComesBackOrWasWaitedForIsKeptBeyondTheBudget) {
+    const Picture backdrop{Rect::around({}, 400, 225), "backdrops/home"};
     const struct {
         Picture picture;
         Size size;
-        bool kept;
+        bool waitedFor;
+        bool keptAtOnce;
+        bool keptOnReturn;
     } pictures[] = {
-        {gem, {50, 50}, true},
-        {{Rect::around({}, 400, 225), "backdrops/home"}, {400, 225}, false},
+        {gem, {50, 50}, false, false, true},
+        {gem, {50, 50}, true, true, true},
+        {backdrop, {400, 225}, false, false, false},
+        {backdrop, {400, 225}, true, false, false},
     };
-    for (const auto& [picture, size, kept] : pictures) {
+    for (const auto& [picture, size, waitedFor, keptAtOnce, keptOnReturn] : pictures) {
         Cache cache;
         const auto afterAnother = [&] {
             cache.show(words, {200, 40}, 0);
             return cache.show(picture, size, 0);
         };
-        const SharedRaster first = cache.show(picture, size, 0);
+        const SharedRaster first = cache.show(picture, size, 0, waitedFor);
         const SharedRaster cameBack = afterAnother();
-        EXPECT_NE(cameBack, first) << picture.name;
-        EXPECT_EQ(afterAnother() == cameBack, kept) << picture.name;
+        EXPECT_EQ(cameBack == first, keptAtOnce) << picture.name << waitedFor;
+        EXPECT_EQ(afterAnother() == cameBack, keptOnReturn) << picture.name << waitedFor;
     }
 }
 
