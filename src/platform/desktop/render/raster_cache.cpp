@@ -18,8 +18,9 @@ constexpr double headroom = 1.4;
 constexpr std::size_t decodingBytes = std::size_t{4} << 20;
 
 // A picture that comes back after it was let go is likely to come back again, such as a capsule
-// that opens at each turn of a card. The small ones that did are kept beyond the budget, up to
-// this many bytes in all: they cost a worker more to decode again than they take to keep.
+// that opens at each turn of a card, and so is one that a tap waited for. The small ones are kept
+// beyond the budget, up to this many bytes in all: they cost a worker more to decode again than
+// they take to keep.
 constexpr std::size_t spareBytes = std::size_t{2} << 20;
 constexpr std::size_t smallPicture = std::size_t{256} << 10;
 // How many small pictures that were let go are remembered.
@@ -145,11 +146,7 @@ SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing
     };
     if (std::ranges::none_of(sizes, isServing)) {
         const Size roomy{std::ceil(size.w * headroom), std::ceil(size.h * headroom)};
-        // A look that changes size can be stretched for a frame or two while it is made again.
-        const bool hasStandIn =
-            std::ranges::any_of(sizes, [](const Entry& entry) { return entry.raster != nullptr; });
-        make(key, sizing == Sizing::Changing ? roomy : size, sizes,
-             sizing == Sizing::Changing && hasStandIn);
+        make(key, sizing == Sizing::Changing ? roomy : size, sizes);
     }
 
     Entry& best = *std::ranges::min_element(sizes, {}, [&](const Entry& entry) {
@@ -176,15 +173,11 @@ void RasterCache::letGo(const scene::Look& look, Entry& entry) {
     entry.raster = nullptr;
 }
 
-void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes, bool meanwhile) {
+void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
     Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
-    // A box or a text is made in the frame that first shows it, unless it has a stand-in.
-    const auto start = [&](std::function<Raster()> recipe) {
-        return meanwhile ? workers_.start(std::move(recipe)) : want(std::move(recipe));
-    };
     if (const auto* picture = std::get_if<scene::Picture>(&look)) {
-        // What a touch waited for, such as the capsule that opens at each card, is likely to be
-        // waited for at the next touch as well.
+        // What a frame that may wait was the first to show, such as the capsule that opens at
+        // each card after a tap, is likely to be shown again at the next tap.
         entry.worthKeeping = cameBack(look, size) || patient_;
         const std::filesystem::path file = assets_ / "art" / (picture->name + ".webp");
         // A painted picture is painted as it is decoded, away from the frames: a copy of a large
@@ -195,9 +188,9 @@ void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes, bool me
             return raster;
         });
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
-        entry.making = start([box = *box, size] { return rasterise(box, size); });
+        entry.making = want([box = *box, size] { return rasterise(box, size); });
     } else {
-        entry.making = start([this, text = std::get<scene::Text>(look), size] {
+        entry.making = want([this, text = std::get<scene::Text>(look), size] {
             return lettering_.rasterise(text, size);
         });
     }

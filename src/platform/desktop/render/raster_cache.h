@@ -60,7 +60,8 @@ private:
         std::optional<Mirror> mirror;
         Int made = 0;
         Int lastUsed = 0;
-        bool worthKeeping = false;  // a picture made again after it was let go, or waited for
+        bool worthKeeping = false;  // a picture made again after it was let go, or that a frame
+                                    // that may wait was the first to show
     };
     using Sizes = std::vector<Entry>;
     // A small picture that was let go.
@@ -72,9 +73,7 @@ private:
         std::size_t operator()(const scene::Look& look) const;
     };
 
-    // A picture, or a box or a text `meanwhile` another size stands in for it, is made away
-    // from the frames.
-    void make(const scene::Look& look, Size size, Sizes& sizes, bool meanwhile);
+    void make(const scene::Look& look, Size size, Sizes& sizes);
     // Whether the picture was let go lately, which it no longer is.
     bool cameBack(const scene::Look& look, Size size);
     void letGo(const scene::Look& look, Entry& entry);

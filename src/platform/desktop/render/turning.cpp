@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -19,7 +18,7 @@ constexpr Pair pairOf(Pixel first, Pixel second) {
     return first | Pair{second} << 32;
 }
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 
 // Each channel of two pixels in 16 bits of its own, so that all eight are weighed at once.
 __m128i spread(Pair pixels) {
@@ -191,8 +190,8 @@ void layTurned(const Raster& raster, const scene::Transform& toCanvas, unsigned 
             if (static_cast<std::uint64_t>(left) < static_cast<std::uint64_t>(width - 1) &&
                 static_cast<std::uint64_t>(top) < static_cast<std::uint64_t>(height - 1)) {
                 const Pixel* texels = pixels + top * width + left;
-                std::memcpy(&upper, texels, sizeof upper);
-                std::memcpy(&lower, texels + width, sizeof lower);
+                upper = pairOf(texels[0], texels[1]);
+                lower = pairOf(texels[width], texels[width + 1]);
             } else {
                 upper = pairOf(texel(left, top), texel(left + 1, top));
                 lower = pairOf(texel(left, top + 1), texel(left + 1, top + 1));

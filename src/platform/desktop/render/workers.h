@@ -13,7 +13,8 @@
 namespace mirakosu::desktop {
 
 // Puts a helper thread behind the one that ticks and draws. Woken by that one, an equal thread may
-// take its core from it for milliseconds; a thread that is behind never takes a turn from another.
+// take its core from it for milliseconds; one that is behind does not take the core from the
+// thread that runs when it wakes.
 void standBehind(std::jthread& helper);
 
 // A few threads that make rasters in the order in which they are asked for, and sleep otherwise.
