@@ -98,10 +98,14 @@ Size sizeOfPicture(const std::filesystem::path& file) {
 Raster decodePicture(const std::filesystem::path& file, Size size, Allowance* allowance) {
     const MappedFile bytes(file);
     const WebPBitstreamFeatures features = featuresOf(file, bytes);
+    const Size own{1.0 * features.width, 1.0 * features.height};
+    const bool opaque = features.has_alpha == 0;
+    if (!opaque) size = {std::min(size.w, own.w), std::min(size.h, own.h)};
+
     // The decoder keeps two bytes a pixel for the alpha of the whole picture, and the result is
     // copied once when its margins are cut.
-    const double ownPixels = 1.0 * features.width * features.height;
-    const auto cost = static_cast<std::size_t>((features.has_alpha != 0 ? 2 * ownPixels : 0) +
+    const double ownPixels = own.w * own.h;
+    const auto cost = static_cast<std::size_t>((opaque ? 0 : 2 * ownPixels) +
                                                2 * sizeof(Pixel) * size.w * size.h);
     if (allowance != nullptr) allowance->take(cost);
     struct Giving {
@@ -112,9 +116,6 @@ Raster decodePicture(const std::filesystem::path& file, Size size, Allowance* al
         }
     } const giving{allowance, cost};
 
-    const Size own{1.0 * features.width, 1.0 * features.height};
-    const bool opaque = features.has_alpha == 0;
-    if (!opaque) size = {std::min(size.w, own.w), std::min(size.h, own.h)};
     const bool whole = !opaque && own.w * own.h <= mostDecodedWhole;
     std::optional<Raster> raster =
         whole ? decodeAndShrink(bytes, size, own) : decode(bytes, size, own, premultiplied);
