@@ -233,11 +233,29 @@ std::vector<Region> bandsOf(const Region& damage, int most, int width) {
     return bands;
 }
 
+// How many pixels of sprites the damage holds, counting each sprite that lies on it.
+long layeredArea(std::span<const Sprite> sprites, const std::vector<PixelRect>& damage) {
+    long area = 0;
+    for (const Sprite& sprite : sprites) {
+        for (const PixelRect& rect : damage) {
+            const PixelRect shared = sprite.bounds.intersected(rect);
+            if (!shared.empty()) area += long{shared.w} * shared.h;
+        }
+    }
+    return area;
+}
+
 }  // namespace
 
 void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas,
            Crew& crew) {
     if (damage.empty()) return;
+    // One thread paints this much in about a millisecond or two, and waking the crew for it would
+    // cost the processor more than the painting: most of what a calm screen spends.
+    constexpr long worthSharing = 1'000'000;
+    if (layeredArea(sprites, damage.rects()) < worthSharing) {
+        return paintPart(sprites, damage, canvas);
+    }
     // Some bands cost more than others, so there are more bands than painters, and each painter
     // that is done takes the next.
     constexpr int bandsEach = 3;
