@@ -61,9 +61,10 @@ int freePort() {
     return std::stoi(url.substr(url.rfind(':') + 1));
 }
 
-// True once something listens on the port, which then cannot be bound.
+// True once something listens on the port, which then cannot be bound. A server started beside a
+// full run of the tests may take seconds.
 bool awaitListening(int port) {
-    for (int attempt = 0; attempt < 500; ++attempt) {
+    for (int attempt = 0; attempt < 2000; ++attempt) {
         const int probe = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         const bool taken = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0;
