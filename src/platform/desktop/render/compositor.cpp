@@ -233,16 +233,19 @@ std::vector<Region> bandsOf(const Region& damage, int most, int width) {
     return bands;
 }
 
-// How many pixels of sprites the damage holds, counting each sprite that lies on it.
-long layeredArea(std::span<const Sprite> sprites, const std::vector<PixelRect>& damage) {
+// Whether the damage holds at least `enough` pixels of sprites, counting each sprite that lies on
+// it.
+bool holdsAtLeast(std::span<const Sprite> sprites, const std::vector<PixelRect>& damage,
+                  long enough) {
     long area = 0;
     for (const Sprite& sprite : sprites) {
         for (const PixelRect& rect : damage) {
             const PixelRect shared = sprite.bounds.intersected(rect);
             if (!shared.empty()) area += long{shared.w} * shared.h;
         }
+        if (area >= enough) return true;
     }
-    return area;
+    return false;
 }
 
 }  // namespace
@@ -250,10 +253,11 @@ long layeredArea(std::span<const Sprite> sprites, const std::vector<PixelRect>& 
 void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas,
            Crew& crew) {
     if (damage.empty()) return;
-    // One thread paints this much in about a millisecond or two, and waking the crew for it would
-    // cost the processor more than the painting: most of what a calm screen spends.
+    // Below this, waking the crew costs the processor more than the painting it shares: most of
+    // what a calm screen spends. Found by measuring the animated home screen; one thread lays this
+    // many plain pixels in about a millisecond, and several times that if they are turned.
     constexpr long worthSharing = 1'000'000;
-    if (layeredArea(sprites, damage.rects()) < worthSharing) {
+    if (!holdsAtLeast(sprites, damage.rects(), worthSharing)) {
         return paintPart(sprites, damage, canvas);
     }
     // Some bands cost more than others, so there are more bands than painters, and each painter

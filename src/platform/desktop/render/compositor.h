@@ -9,8 +9,8 @@
 
 namespace mirakosu::desktop {
 
-// Paints the sprites, back to front over the colour of the bars, within `damage` only. Large
-// damage is shared out among the crew in bands.
+// Paints the sprites, back to front over the colour of the bars, within `damage` only. Damage
+// that holds many pixels of sprites is shared out among the crew in bands.
 void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas, Crew& crew);
 
 // Sprites painted once and kept, so that what changes above them is quick to paint again.

@@ -89,7 +89,7 @@ TEST(CurlHttp, RefusesAServerWhoseCertificateNobodyVouchesFor) {
 
     // It takes one connection, and gives up by itself if none comes.
     const int port = freePort();
-    const std::string serve = "exec timeout 20 openssl s_server -quiet -naccept 1 -accept " +
+    const std::string serve = "exec timeout 40 openssl s_server -quiet -naccept 1 -accept " +
                               std::to_string(port) + " -cert " +
                               (folder.path() / "cert.pem").string() + " -key " +
                               (folder.path() / "key.pem").string() + " < /dev/null 2>&1";

@@ -135,8 +135,9 @@ TEST(Renderer, ABlockingFrameDependsOnTheSceneAlone) {
     Meddler meddler(looks);
     meddler.root.look = Picture{scene::wholeScene, "backdrops/home"};
 
-    Display running(701, 420);
-    Display repainted(701, 420);
+    // Large enough that a repaint is shared out in bands, while a frame's small changes are not.
+    Display running(1401, 840);
+    Display repainted(1401, 840);
     for (int frame = 0; frame < 200; ++frame) {
         meddler.meddle();
         running.draw(meddler.root);
