@@ -1,7 +1,6 @@
 #include "platform/desktop/render/texts.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "platform/desktop/render/typesetting.h"
@@ -18,11 +17,15 @@ constexpr double reachAside = 0.4;
 // The size at which letters are drawn before they are averaged down to `em`: at least twice as
 // large for letters under 64 pixels, whose shapes need it, and at least as large for larger ones,
 // where the difference does not show and twice the size would cost four times as much to average
-// down (a damage number half the screen wide took 3.7 ms, and takes 2.7).
+// down (a damage number half the screen wide took 3.7 ms, and takes 2.7). The sizes go up by half
+// steps, since each pixel drawn beyond what is needed costs as much as one that is.
 int masterEm(double em) {
     constexpr double large = 64;
     const double least = em < large ? 2 * em : em;
-    return static_cast<int>(std::clamp(std::bit_ceil(static_cast<unsigned>(least)), 64U, 256U));
+    for (const int master : {64, 96, 128, 192}) {
+        if (least <= master) return master;
+    }
+    return 256;
 }
 
 // The pixel on which a smaller one begins, and the shares of it and of the next that it covers.
@@ -44,39 +47,67 @@ public:
     explicit Sheet(const PixelRect& bounds)
         : bounds_(bounds), ink_(static_cast<std::size_t>(bounds.w) * bounds.h) {}
 
-    // `shrink` is at most 1 each way.
+    // `shrink` is at most 1 each way. Each row of the stencil is summed across into the pixels it
+    // lands on, and the sum laid on the one or two rows that it lands on. What would land on the
+    // last row or column, or beyond the sheet, is left out.
     void stamp(const Stencil& stencil, scene::Point origin, Size shrink) {
         const PixelRect& from = stencil.bounds;
-        std::vector<Landing> columns;
+        if (from.empty() || bounds_.w < 2 || bounds_.h < 2) return;
+        columns_.clear();
         for (int x = from.x; x < from.right(); ++x) {
-            columns.push_back(landing(origin.x - bounds_.x + x * shrink.w, shrink.w));
+            const Landing column = landing(origin.x - bounds_.x + x * shrink.w, shrink.w);
+            const bool within = column.pixel >= 0 && column.pixel + 1 < bounds_.w;
+            columns_.push_back(within ? column
+                                      : Landing{std::clamp(column.pixel, 0, bounds_.w - 2)});
         }
+        const int left = columns_.front().pixel;
+        const auto width = static_cast<std::size_t>(columns_.back().pixel + 2 - left);
+        across_.resize(width);
         for (int y = 0; y < from.h; ++y) {
             const Landing row = landing(origin.y - bounds_.y + (from.y + y) * shrink.h, shrink.h);
-            for (int x = 0; x < from.w; ++x) add(columns[x], row, stencil.ink[y * from.w + x]);
+            if (row.pixel < 0 || row.pixel + 1 >= bounds_.h) continue;
+            // A column lands on the pixel of the one before it or on the next, and the sums of
+            // two pixels are kept at hand until the columns have passed the first.
+            const std::uint8_t* ink = &stencil.ink[static_cast<std::size_t>(y) * from.w];
+            int pixel = left;
+            float here = 0;
+            float next = 0;
+            for (int x = 0; x < from.w; ++x) {
+                const Landing& column = columns_[x];
+                if (column.pixel != pixel) {
+                    across_[pixel - left] = here;
+                    here = next;
+                    next = 0;
+                    pixel = column.pixel;
+                }
+                here += ink[x] * column.first;
+                next += ink[x] * column.second;
+            }
+            across_[pixel - left] = here;
+            across_[pixel + 1 - left] = next;
+            float* upper = &ink_[static_cast<std::size_t>(row.pixel) * bounds_.w + left];
+            float* lower = upper + bounds_.w;
+            for (std::size_t x = 0; x < width; ++x) {
+                upper[x] += across_[x] * row.first;
+                lower[x] += across_[x] * row.second;
+            }
         }
     }
 
-    [[nodiscard]] unsigned at(int x, int y) const {
-        return y < 0 ? 0 : std::min(full, static_cast<unsigned>(ink_[y * bounds_.w + x] + 0.01F));
+    // The ink on each pixel, row by row, from 0 to `full`.
+    [[nodiscard]] std::vector<std::uint8_t> shades() const {
+        std::vector<std::uint8_t> shades(ink_.size());
+        for (std::size_t i = 0; i < ink_.size(); ++i) {
+            shades[i] = static_cast<std::uint8_t>(std::min(ink_[i] + 0.01F, 1.0F * full));
+        }
+        return shades;
     }
 
 private:
-    void add(const Landing& column, const Landing& row, float ink) {
-        if (ink == 0 || column.pixel < 0 || column.pixel + 1 >= bounds_.w || row.pixel < 0 ||
-            row.pixel + 1 >= bounds_.h) {
-            return;
-        }
-        float* upper = &ink_[row.pixel * bounds_.w + column.pixel];
-        float* lower = upper + bounds_.w;
-        upper[0] += ink * row.first * column.first;
-        upper[1] += ink * row.first * column.second;
-        lower[0] += ink * row.second * column.first;
-        lower[1] += ink * row.second * column.second;
-    }
-
     PixelRect bounds_;
     std::vector<float> ink_;
+    std::vector<Landing> columns_;
+    std::vector<float> across_;
 };
 
 // The rectangle from the top of the first line's capitals to the last baseline.
@@ -121,18 +152,29 @@ Raster Lettering::rasterise(const scene::Text& text, Size size) {
         }
         return sheet;
     };
-    const Sheet letters = print(false);
-    const Sheet outlines = print(true);
+    const std::vector<std::uint8_t> letters = print(false).shades();
+    const std::vector<std::uint8_t> outlines = print(true).shades();
 
     const Shading fill(text.style.fill, raster.bounds, body);
     const Pixel outline = pixelOf(text.style.outline);
-    const int drop = static_cast<int>(std::lround(shadowDrop * em.h));
+    const auto width = static_cast<std::size_t>(raster.bounds.w);
+    const std::size_t drop = static_cast<std::size_t>(std::lround(shadowDrop * em.h)) * width;
     for (int y = 0; y < raster.bounds.h; ++y) {
-        for (int x = 0; x < raster.bounds.w; ++x) {
-            const unsigned behind = std::max(outlines.at(x, y), outlines.at(x, y - drop));
-            const unsigned letter = letters.at(x, y);
-            if (behind == 0 && letter == 0) continue;
-            raster.row(y)[x] = over(dimmed(fill.at(x, y), letter), dimmed(outline, behind));
+        const std::size_t start = y * width;
+        Pixel* pixels = raster.row(y);
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::size_t at = start + x;
+            const unsigned behind =
+                std::max(outlines[at], at >= drop ? outlines[at - drop] : std::uint8_t{0});
+            const unsigned letter = letters[at];
+            if (letter == 0) {
+                if (behind != 0) pixels[x] = dimmed(outline, behind);
+                continue;
+            }
+            const Pixel colour = fill.at(static_cast<int>(x), y);
+            pixels[x] = letter == full && alphaOf(colour) == full
+                            ? colour
+                            : over(dimmed(colour, letter), dimmed(outline, behind));
         }
     }
     return raster.trimmed();

@@ -81,34 +81,47 @@ TTF_Font* Typeface::pen(int em, int outline) {
 }
 
 double Typeface::advance(std::string_view letter, std::string_view next) {
-    const std::scoped_lock lock(mutex_);
-    const auto [known, isNew] = advances_.try_emplace(std::string(letter).append(next));
-    if (isNew) {
-        TTF_Font* ruler = pen(rulerEm, 0);
-        const int width = widthOf(ruler, padded(known->first)) - widthOf(ruler, padded(next));
-        known->second = 1.0 * width / rulerEm;
+    const std::string pair = std::string(letter).append(next);
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto known = advances_.find(pair); known != advances_.end()) return known->second;
     }
-    return known->second;
+    const std::scoped_lock measuring(penMutex_);
+    TTF_Font* ruler = pen(rulerEm, 0);
+    const int width = widthOf(ruler, padded(pair)) - widthOf(ruler, padded(next));
+    const std::scoped_lock lock(mutex_);
+    return advances_[pair] = 1.0 * width / rulerEm;
 }
 
 std::shared_ptr<const Stencil> Typeface::stencil(std::string_view letter, int em, bool outlined) {
-    const std::scoped_lock lock(mutex_);
-    return stencilOf(letter, em, outlined);
+    const Key key{std::string(letter), em, outlined};
+    if (auto stencil = known(key)) return stencil;
+    Stencil made;
+    {
+        const std::scoped_lock drawing(penMutex_);
+        // Another thread may have drawn it while this one waited for the pen.
+        if (auto stencil = known(key)) return stencil;
+        made = draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0);
+    }
+    if (outlined) fillIn(made, *stencil(letter, em, false));
+    return keep(key, std::move(made));
 }
 
-std::shared_ptr<const Stencil> Typeface::stencilOf(std::string_view letter, int em, bool outlined) {
-    const std::tuple key{std::string(letter), em, outlined};
-    if (const auto known = stencils_.find(key); known != stencils_.end()) return known->second;
+std::shared_ptr<const Stencil> Typeface::known(const Key& key) {
+    const std::scoped_lock lock(mutex_);
+    const auto known = stencils_.find(key);
+    return known == stencils_.end() ? nullptr : known->second;
+}
 
-    auto made = std::make_shared<Stencil>(
-        draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0));
-    if (outlined) fillIn(*made, *stencilOf(letter, em, false));
+std::shared_ptr<const Stencil> Typeface::keep(const Key& key, Stencil made) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto known = stencils_.find(key); known != stencils_.end()) return known->second;
     if (stencilBytes_ > stencilBudget) {
         stencils_.clear();
         stencilBytes_ = 0;
     }
-    stencilBytes_ += made->ink.size();
-    return stencils_[key] = std::move(made);
+    stencilBytes_ += made.ink.size();
+    return stencils_[key] = std::make_shared<const Stencil>(std::move(made));
 }
 
 Stencil Typeface::draw(std::string_view letter, int em, int outline) {

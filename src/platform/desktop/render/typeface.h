@@ -43,20 +43,24 @@ private:
     struct Close {
         void operator()(TTF_Font* font) const;
     };
+    using Key = std::tuple<std::string, int, bool>;
 
-    // The font, set to that size and outline.
+    // The font, set to that size and outline. With the pen's lock held.
     TTF_Font* pen(int em, int outline);
     Stencil draw(std::string_view letter, int em, int outline);
-    // With the lock held.
-    std::shared_ptr<const Stencil> stencilOf(std::string_view letter, int em, bool outlined);
+    // What is known already, or null.
+    std::shared_ptr<const Stencil> known(const Key& key);
+    std::shared_ptr<const Stencil> keep(const Key& key, Stencil made);
 
     MappedFile file_;
+    double capHeight_ = 0;
+    // One thread draws or measures at a time, while others look up what is known.
+    std::mutex penMutex_;  // over the two below
     std::unique_ptr<TTF_Font, Close> font_;
     int em_ = 0;
-    double capHeight_ = 0;
     std::mutex mutex_;  // over all below
     std::map<std::string, double> advances_;
-    std::map<std::tuple<std::string, int, bool>, std::shared_ptr<const Stencil>> stencils_;
+    std::map<Key, std::shared_ptr<const Stencil>> stencils_;
     std::size_t stencilBytes_ = 0;
 };
 
