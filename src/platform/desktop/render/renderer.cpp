@@ -12,8 +12,11 @@
 namespace mirakosu::desktop {
 namespace {
 
-// How long a frame may wait for pictures that it is the first to show, if it is to be patient.
-constexpr std::chrono::milliseconds patience{25};
+// How long a frame may wait for pictures that it is the first to show: after a touch, long enough
+// for most of a new screen to come whole. The first frame of all waits less, since the window has
+// only just appeared, and what it does not show yet comes a frame later.
+constexpr std::chrono::milliseconds patienceAfterTouch{25};
+constexpr std::chrono::milliseconds patienceAtStart{12};
 
 // The rasters that are kept for later take no more memory than this many views of the scene.
 constexpr std::size_t viewsCached = 2;
@@ -59,7 +62,7 @@ struct Renderer::Parts {
     std::vector<Sprite> shown;
     Underlay underlay;
     Canvas canvas;
-    bool patient = true;
+    std::chrono::milliseconds patience = patienceAtStart;
     Crew crew;
 };
 
@@ -72,16 +75,15 @@ Renderer::~Renderer() = default;
 
 std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
                                       const Canvas& canvas) {
-    auto& [loading, rasters, list, shown, underlay, lastCanvas, patient, crew] = *parts_;
-    auto deadline = std::chrono::steady_clock::now();
-    const bool waits = std::exchange(patient, false);
-    if (waits) deadline += patience;
+    auto& [loading, rasters, list, shown, underlay, lastCanvas, patience, crew] = *parts_;
+    const std::chrono::milliseconds waits = std::exchange(patience, {});
+    const auto deadline = std::chrono::steady_clock::now() + waits;
     const PixelRect view = viewport(canvas.width, canvas.height);
 
     if (loading == Loading::Blocking) list.forgetMotion();
     const std::vector<Item>& items = list.flatten(roots, view);
 
-    rasters.beginFrame(waits);
+    rasters.beginFrame(waits > waits.zero());
     std::vector<Sprite> sprites = spritesOf(items, view, rasters, shown);
     // The first pass makes what this frame is the first to show. A picture that arrives may want
     // a mirrored copy, which the second makes. Pictures that arrive later wait for the next frame.
@@ -101,7 +103,7 @@ std::vector<PixelRect> Renderer::draw(std::span<const scene::Clip* const> roots,
 }
 
 void Renderer::bePatient() {
-    parts_->patient = true;
+    parts_->patience = patienceAfterTouch;
 }
 
 void Renderer::invalidate() {

@@ -26,8 +26,8 @@ public:
     // Throws std::runtime_error if a picture is missing or damaged.
     std::vector<PixelRect> draw(std::span<const scene::Clip* const> roots, const Canvas& canvas);
 
-    // The next draw may wait a moment for new pictures, as the first does. The answer to a touch
-    // should come whole, but nothing should hold up an animation.
+    // The next draw may wait a moment for new pictures, as the first does for a shorter one. The
+    // answer to a touch should come whole, but nothing should hold up an animation.
     void bePatient();
 
     // The canvas's content was lost: the next draw paints it all.
