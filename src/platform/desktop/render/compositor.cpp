@@ -234,14 +234,15 @@ std::vector<Region> bandsOf(const Region& damage, int most, int width) {
 }
 
 // Whether the damage holds at least `enough` pixels of sprites, counting each sprite that lies on
-// it.
+// it, and a turned one three times: each of its pixels costs about as much to lay as three others.
 bool holdsAtLeast(std::span<const Sprite> sprites, const std::vector<PixelRect>& damage,
                   long enough) {
     long area = 0;
     for (const Sprite& sprite : sprites) {
+        const long weight = sprite.raster && isTurned(sprite) ? 3 : 1;
         for (const PixelRect& rect : damage) {
             const PixelRect shared = sprite.bounds.intersected(rect);
-            if (!shared.empty()) area += long{shared.w} * shared.h;
+            if (!shared.empty()) area += weight * shared.w * shared.h;
         }
         if (area >= enough) return true;
     }
@@ -254,8 +255,9 @@ void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& 
            Crew& crew) {
     if (damage.empty()) return;
     // Below this, waking the crew costs the processor more than the painting it shares: most of
-    // what a calm screen spends. Found by measuring the animated home screen; one thread lays this
-    // many plain pixels in about a millisecond, and several times that if they are turned.
+    // what a calm screen spends. Found by measuring the animated home screen, where one thread lays
+    // this many pixels in 1.5 to 2.5 ms; in battle, where many are turned, it took up to 3.4 ms
+    // before they counted three times.
     constexpr long worthSharing = 1'000'000;
     if (!holdsAtLeast(sprites, damage.rects(), worthSharing)) {
         return paintPart(sprites, damage, canvas);
