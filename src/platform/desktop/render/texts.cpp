@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/desktop/render/sheet.h"
 #include "platform/desktop/render/typesetting.h"
 
 namespace mirakosu::desktop {
@@ -27,88 +28,6 @@ int masterEm(double em) {
     }
     return 256;
 }
-
-// The pixel on which a smaller one begins, and the shares of it and of the next that it covers.
-struct Landing {
-    int pixel;
-    float first;
-    float second;
-};
-
-Landing landing(double start, double length) {
-    const double pixel = std::floor(start);
-    const double first = std::min(length, pixel + 1 - start);
-    return {static_cast<int>(pixel), static_cast<float>(first), static_cast<float>(length - first)};
-}
-
-// The ink that letters have left on each pixel of a rectangle.
-class Sheet {
-public:
-    explicit Sheet(const PixelRect& bounds)
-        : bounds_(bounds), ink_(static_cast<std::size_t>(bounds.w) * bounds.h) {}
-
-    // `shrink` is at most 1 each way. Each row of the stencil is summed across into the pixels it
-    // lands on, and the sum laid on the one or two rows that it lands on. What would land on the
-    // last row or column, or beyond the sheet, is left out.
-    void stamp(const Stencil& stencil, scene::Point origin, Size shrink) {
-        const PixelRect& from = stencil.bounds;
-        if (from.empty() || bounds_.w < 2 || bounds_.h < 2) return;
-        columns_.clear();
-        for (int x = from.x; x < from.right(); ++x) {
-            const Landing column = landing(origin.x - bounds_.x + x * shrink.w, shrink.w);
-            const bool within = column.pixel >= 0 && column.pixel + 1 < bounds_.w;
-            columns_.push_back(within ? column
-                                      : Landing{std::clamp(column.pixel, 0, bounds_.w - 2)});
-        }
-        const int left = columns_.front().pixel;
-        const auto width = static_cast<std::size_t>(columns_.back().pixel + 2 - left);
-        across_.resize(width);
-        for (int y = 0; y < from.h; ++y) {
-            const Landing row = landing(origin.y - bounds_.y + (from.y + y) * shrink.h, shrink.h);
-            if (row.pixel < 0 || row.pixel + 1 >= bounds_.h) continue;
-            // A column lands on the pixel of the one before it or on the next, and the sums of
-            // two pixels are kept at hand until the columns have passed the first.
-            const std::uint8_t* ink = &stencil.ink[static_cast<std::size_t>(y) * from.w];
-            int pixel = left;
-            float here = 0;
-            float next = 0;
-            for (int x = 0; x < from.w; ++x) {
-                const Landing& column = columns_[x];
-                if (column.pixel != pixel) {
-                    across_[pixel - left] = here;
-                    here = next;
-                    next = 0;
-                    pixel = column.pixel;
-                }
-                here += ink[x] * column.first;
-                next += ink[x] * column.second;
-            }
-            across_[pixel - left] = here;
-            across_[pixel + 1 - left] = next;
-            float* upper = &ink_[static_cast<std::size_t>(row.pixel) * bounds_.w + left];
-            float* lower = upper + bounds_.w;
-            for (std::size_t x = 0; x < width; ++x) {
-                upper[x] += across_[x] * row.first;
-                lower[x] += across_[x] * row.second;
-            }
-        }
-    }
-
-    // The ink on each pixel, row by row, from 0 to `full`.
-    [[nodiscard]] std::vector<std::uint8_t> shades() const {
-        std::vector<std::uint8_t> shades(ink_.size());
-        for (std::size_t i = 0; i < ink_.size(); ++i) {
-            shades[i] = static_cast<std::uint8_t>(std::min(ink_[i] + 0.01F, 1.0F * full));
-        }
-        return shades;
-    }
-
-private:
-    PixelRect bounds_;
-    std::vector<float> ink_;
-    std::vector<Landing> columns_;
-    std::vector<float> across_;
-};
 
 // The rectangle from the top of the first line's capitals to the last baseline.
 scene::Rect bodyOf(const Paragraph& paragraph, double capHeight) {
@@ -147,7 +66,7 @@ Raster Lettering::rasterise(const scene::Text& text, Size size) {
             for (const Letter& letter : line.letters) {
                 sheet.stamp(*typeface.stencil(letter.character, master, outlined),
                             {start.x + letter.x * toPixels.a, std::round(start.y)},
-                            {em.w / master, em.h / master});
+                            {std::min(1.0, em.w / master), std::min(1.0, em.h / master)});
             }
         }
         return sheet;

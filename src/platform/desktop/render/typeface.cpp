@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/desktop/render/raster.h"
@@ -82,11 +83,15 @@ TTF_Font* Typeface::pen(int em, int outline) {
 
 double Typeface::advance(std::string_view letter, std::string_view next) {
     const std::string pair = std::string(letter).append(next);
-    {
+    const auto found = [&]() -> std::optional<double> {
         const std::scoped_lock lock(mutex_);
-        if (const auto known = advances_.find(pair); known != advances_.end()) return known->second;
-    }
+        const auto known = advances_.find(pair);
+        return known == advances_.end() ? std::nullopt : std::optional(known->second);
+    };
+    if (const auto width = found()) return *width;
     const std::scoped_lock measuring(penMutex_);
+    // Another thread may have measured it while this one waited for the pen.
+    if (const auto width = found()) return *width;
     TTF_Font* ruler = pen(rulerEm, 0);
     const int width = widthOf(ruler, padded(pair)) - widthOf(ruler, padded(next));
     const std::scoped_lock lock(mutex_);
@@ -95,27 +100,26 @@ double Typeface::advance(std::string_view letter, std::string_view next) {
 
 std::shared_ptr<const Stencil> Typeface::stencil(std::string_view letter, int em, bool outlined) {
     const Key key{std::string(letter), em, outlined};
-    if (auto stencil = known(key)) return stencil;
-    Stencil made;
-    {
-        const std::scoped_lock drawing(penMutex_);
-        // Another thread may have drawn it while this one waited for the pen.
-        if (auto stencil = known(key)) return stencil;
-        made = draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0);
-    }
-    if (outlined) fillIn(made, *stencil(letter, em, false));
+    if (auto found = known(key)) return found;
+    // An outline is filled in with its letter.
+    const std::shared_ptr<const Stencil> plain = outlined ? stencil(letter, em, false) : nullptr;
+    const std::scoped_lock drawing(penMutex_);
+    // Another thread may have drawn it while this one waited for the pen.
+    if (auto found = known(key)) return found;
+    Stencil made =
+        draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0);
+    if (plain) fillIn(made, *plain);
     return keep(key, std::move(made));
 }
 
 std::shared_ptr<const Stencil> Typeface::known(const Key& key) {
     const std::scoped_lock lock(mutex_);
-    const auto known = stencils_.find(key);
-    return known == stencils_.end() ? nullptr : known->second;
+    const auto found = stencils_.find(key);
+    return found == stencils_.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<const Stencil> Typeface::keep(const Key& key, Stencil made) {
     const std::scoped_lock lock(mutex_);
-    if (const auto known = stencils_.find(key); known != stencils_.end()) return known->second;
     if (stencilBytes_ > stencilBudget) {
         stencils_.clear();
         stencilBytes_ = 0;

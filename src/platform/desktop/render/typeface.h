@@ -45,11 +45,12 @@ private:
     };
     using Key = std::tuple<std::string, int, bool>;
 
-    // The font, set to that size and outline. With the pen's lock held.
+    // These two with the pen's lock held. The font, set to that size and outline:
     TTF_Font* pen(int em, int outline);
     Stencil draw(std::string_view letter, int em, int outline);
-    // What is known already, or null.
+    // The stencil if it is known already, or null.
     std::shared_ptr<const Stencil> known(const Key& key);
+    // With the pen's lock held, so that none is drawn twice.
     std::shared_ptr<const Stencil> keep(const Key& key, Stencil made);
 
     MappedFile file_;

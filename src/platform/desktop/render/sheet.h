@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/render/raster.h"
+#include "platform/desktop/render/typeface.h"
+
+namespace mirakosu::desktop {
+
+// The ink that letters drawn large leave on each pixel of a rectangle, once they are averaged down.
+class Sheet {
+public:
+    explicit Sheet(const PixelRect& bounds)
+        : bounds_(bounds), ink_(static_cast<std::size_t>(bounds.w) * bounds.h) {}
+
+    // Lays the stencil down with its first pixel at `origin`, each of its pixels `shrink` of one of
+    // the sheet each way, and `shrink` at most 1. What would land on the last row or column, or
+    // beyond the sheet, is left out.
+    void stamp(const Stencil& stencil, scene::Point origin, Size shrink);
+
+    // The ink on each pixel, row by row, from 0 to `full`.
+    [[nodiscard]] std::vector<std::uint8_t> shades() const;
+
+private:
+    // The pixel on which a smaller one begins, and the shares of it and of the next that it covers.
+    struct Landing {
+        int pixel;
+        float first;
+        float second;
+    };
+    static Landing landing(double start, double length);
+
+    PixelRect bounds_;
+    std::vector<float> ink_;
+    std::vector<Landing> columns_;
+    std::vector<float> across_;
+};
+
+}  // namespace mirakosu::desktop
