@@ -30,7 +30,9 @@ void Sheet::stamp(const Stencil& stencil, scene::Point origin, Size shrink) {
         const Landing row = landing(origin.y - bounds_.y + (from.y + y) * shrink.h, shrink.h);
         if (row.pixel < 0 || row.pixel + 1 >= bounds_.h) continue;
         // The columns land on the pixels from left to right, and the sums of two pixels are kept
-        // at hand until the columns have passed the first.
+        // at hand until the columns have passed the first. A column may pass over a pixel: a start
+        // a hair short of a pixel's edge stays short of it, while the next rounds onto the edge
+        // after it.
         const std::uint8_t* ink = &stencil.ink[static_cast<std::size_t>(y) * from.w];
         int pixel = left;
         float here = 0;
@@ -57,6 +59,7 @@ void Sheet::stamp(const Stencil& stencil, scene::Point origin, Size shrink) {
     }
 }
 
+// A sum that comes out a hair under a whole shade is not cut to the one below.
 std::vector<std::uint8_t> Sheet::shades() const {
     std::vector<std::uint8_t> shades(ink_.size());
     for (std::size_t i = 0; i < ink_.size(); ++i) {

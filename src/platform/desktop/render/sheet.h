@@ -14,9 +14,9 @@ public:
     explicit Sheet(const PixelRect& bounds)
         : bounds_(bounds), ink_(static_cast<std::size_t>(bounds.w) * bounds.h) {}
 
-    // Lays the stencil down with its first pixel at `origin`, each of its pixels `shrink` of one of
-    // the sheet each way, and `shrink` at most 1. What would land on the last row or column, or
-    // beyond the sheet, is left out.
+    // Lays the stencil down with its (0, 0) at `origin`, in the coordinates of the sheet's bounds,
+    // each of its pixels `shrink` of one of the sheet each way, `shrink` above 0 and at most 1. A
+    // pixel of the stencil that begins on the last row or column, or off the sheet, is left out.
     void stamp(const Stencil& stencil, scene::Point origin, Size shrink);
 
     // The ink on each pixel, row by row, from 0 to `full`.

@@ -58,6 +58,8 @@ Raster Lettering::rasterise(const scene::Text& text, Size size) {
     const scene::Rect reach{body.x, body.y - above, body.w, above + body.h + reachBelow * em.h};
     Raster raster(size, PixelRect::covering(reach.inset(-reachAside * em.w - 1, -1)));
 
+    // The em comes out a hair over the master when letters are drawn at their master's size.
+    const Size shrink{std::min(1.0, em.w / master), std::min(1.0, em.h / master)};
     const auto print = [&](bool outlined) {
         Sheet sheet(raster.bounds);
         if (outlined && text.style.outline.a == 0) return sheet;
@@ -65,8 +67,7 @@ Raster Lettering::rasterise(const scene::Text& text, Size size) {
             const scene::Point start = toPixels.apply(line.start);
             for (const Letter& letter : line.letters) {
                 sheet.stamp(*typeface.stencil(letter.character, master, outlined),
-                            {start.x + letter.x * toPixels.a, std::round(start.y)},
-                            {std::min(1.0, em.w / master), std::min(1.0, em.h / master)});
+                            {start.x + letter.x * toPixels.a, std::round(start.y)}, shrink);
             }
         }
         return sheet;

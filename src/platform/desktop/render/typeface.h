@@ -45,17 +45,20 @@ private:
     };
     using Key = std::tuple<std::string, int, bool>;
 
-    // These two with the pen's lock held. The font, set to that size and outline:
+    // `pen`, `draw` and `keep` need the pen's lock.
+    // The font, set to that size and outline.
     TTF_Font* pen(int em, int outline);
     Stencil draw(std::string_view letter, int em, int outline);
     // The stencil if it is known already, or null.
     std::shared_ptr<const Stencil> known(const Key& key);
-    // With the pen's lock held, so that none is drawn twice.
+    // Kept by the thread that drew it, which looked for it again once it had the pen, so that none
+    // is drawn twice.
     std::shared_ptr<const Stencil> keep(const Key& key, Stencil made);
 
     MappedFile file_;
     double capHeight_ = 0;
-    // One thread draws or measures at a time, while others look up what is known.
+    // One thread draws or measures at a time, while others look up what is known. Taken before
+    // `mutex_`, never while it is held.
     std::mutex penMutex_;  // over the two below
     std::unique_ptr<TTF_Font, Close> font_;
     int em_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/desktop/render/sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,7 +9,7 @@
 namespace mirakosu::desktop {
 namespace {
 
-// Patches of ink and gaps, as a letter has.
+// Shades at random, about a third of them bare.
 Stencil blotches(const PixelRect& bounds) {
     Stencil stencil{bounds};
     unsigned seed = 7;
@@ -21,7 +22,7 @@ Stencil blotches(const PixelRect& bounds) {
 }
 
 // Each pixel of the stencil spread on its own over the one or two pixels it covers each way, and
-// left out whole if any of them is the last or lies beyond.
+// left out whole if it begins on the last row or column, or off the sheet.
 std::vector<std::uint8_t> spreadOneByOne(const Stencil& stencil, const PixelRect& bounds,
                                          scene::Point origin, Size shrink) {
     struct Landing {
@@ -65,55 +66,59 @@ struct Stamping {
     PixelRect sheet;
     PixelRect stencil;
     scene::Point origin;
-    double shrink;
+    Size shrink;
 };
 
 TEST(Sheet, LaysEachPixelOfAStencilWhereItFallsAndLeavesOutWhatFallsOff) {
     const Stamping cases[] = {
-        {"shrunk, between pixels", {5, -3, 40, 30}, {-6, -25, 60, 50}, {20.3, 12.6}, 0.37},
-        {"shrunk and clipped", {0, 0, 40, 30}, {-8, -30, 64, 70}, {3.5, 4.25}, 0.61},
-        {"whole pixels, starting left of the origin",
+        {"shrunk, between pixels", {5, -3, 40, 30}, {-6, -25, 60, 50}, {20.3, 12.6}, {0.37, 0.37}},
+        {"shrunk more one way than the other",
          {0, 0, 40, 30},
-         {-12, -20, 30, 24},
-         {6, 21},
-         1},
-        {"a hair over whole pixels",
+         {-6, -25, 60, 50},
+         {12.3, 22.6},
+         {0.5, 0.3}},
+        {"shrunk and clipped", {0, 0, 40, 30}, {-8, -30, 64, 70}, {3.5, 4.25}, {0.61, 0.61}},
+        {"whole pixels on whole pixels", {0, 0, 40, 30}, {-12, -20, 30, 24}, {6, 21}, {1, 1}},
+        {"whole pixels from a hair short of a pixel's edge, where a column passes over a pixel",
          {0, 0, 40, 30},
-         {-12, -20, 30, 24},
-         {6, 21},
-         std::nextafter(1.0, 2.0)},
-        {"wider than the sheet", {0, 0, 40, 30}, {-30, -10, 120, 20}, {-20.5, 15.2}, 0.8},
-        {"on a sheet too narrow to hold any", {0, 0, 1, 30}, {0, -10, 10, 10}, {0, 15}, 0.5},
+         {0, -20, 30, 24},
+         {std::nextafter(1.0, 0.0), 21},
+         {1, 1}},
+        {"wider than the sheet", {0, 0, 40, 30}, {-30, -10, 120, 20}, {-20.5, 15.2}, {0.8, 0.8}},
+        {"on a sheet too narrow to hold any", {0, 0, 1, 30}, {0, -10, 10, 10}, {0, 15}, {0.5, 0.5}},
+        {"on a sheet too low to hold any", {0, 0, 30, 1}, {0, -10, 10, 10}, {5, 0}, {0.5, 0.5}},
     };
     for (const auto& [what, bounds, extent, origin, shrink] : cases) {
         const Stencil stencil = blotches(extent);
         Sheet sheet(bounds);
-        sheet.stamp(stencil, origin, {shrink, shrink});
+        sheet.stamp(stencil, origin, shrink);
         const std::vector<std::uint8_t> shades = sheet.shades();
-        const std::vector<std::uint8_t> expected =
-            spreadOneByOne(stencil, bounds, origin, {shrink, shrink});
+        const std::vector<std::uint8_t> expected = spreadOneByOne(stencil, bounds, origin, shrink);
         ASSERT_EQ(shades.size(), expected.size()) << what;
         int inked = 0;
         for (std::size_t i = 0; i < shades.size(); ++i) {
             EXPECT_LE(std::abs(shades[i] - expected[i]), 1) << what << ", pixel " << i;
             inked += expected[i] > 0 ? 1 : 0;
         }
-        if (bounds.w > 1) {
+        if (bounds.w > 1 && bounds.h > 1) {
             EXPECT_GT(inked, 0) << what;
         }
     }
 }
 
-TEST(Sheet, AddsStampsTogether) {
+TEST(Sheet, AddsStampsOfDifferentSizesTogether) {
     const PixelRect bounds{0, 0, 30, 20};
-    const Stencil stencil = blotches({-4, -9, 12, 12});
+    const Stencil wide = blotches({-4, -9, 20, 12});
+    const Stencil narrow = blotches({-2, -6, 6, 8});
     Sheet sheet(bounds);
-    sheet.stamp(stencil, {6.2, 10.5}, {0.5, 0.5});
-    sheet.stamp(stencil, {6.2, 10.5}, {0.5, 0.5});
-    const std::vector<std::uint8_t> once = spreadOneByOne(stencil, bounds, {6.2, 10.5}, {0.5, 0.5});
-    const std::vector<std::uint8_t> twice = sheet.shades();
-    for (std::size_t i = 0; i < once.size(); ++i) {
-        EXPECT_LE(std::abs(twice[i] - std::min(2 * once[i], 255)), 2) << "pixel " << i;
+    sheet.stamp(wide, {6.2, 10.5}, {0.5, 0.5});
+    sheet.stamp(narrow, {9.7, 11.1}, {0.7, 0.7});
+    const std::vector<std::uint8_t> first = spreadOneByOne(wide, bounds, {6.2, 10.5}, {0.5, 0.5});
+    const std::vector<std::uint8_t> second =
+        spreadOneByOne(narrow, bounds, {9.7, 11.1}, {0.7, 0.7});
+    const std::vector<std::uint8_t> both = sheet.shades();
+    for (std::size_t i = 0; i < both.size(); ++i) {
+        EXPECT_LE(std::abs(both[i] - std::min(first[i] + second[i], 255)), 2) << "pixel " << i;
     }
 }
 
