@@ -254,10 +254,11 @@ bool holdsAtLeast(std::span<const Sprite> sprites, const std::vector<PixelRect>&
 void paint(std::span<const Sprite> sprites, const Region& damage, const Canvas& canvas,
            Crew& crew) {
     if (damage.empty()) return;
-    // Below this, waking the crew costs the processor more than the painting it shares: most of
-    // what a calm screen spends. Found by measuring the animated home screen, where one thread lays
-    // this many pixels in 1.5 to 2.5 ms; in battle, where many are turned, it took up to 3.4 ms
-    // before they counted three times.
+    // Below this much work, waking the crew costs the processor more than the painting it shares:
+    // most of what a calm screen spends. The work is counted in pixels of sprites on the damage, a
+    // turned sprite's three times over. Found by measuring the animated home screen, where little
+    // is turned and one thread lays this many pixels in 1.5 to 2.5 ms; a battle frame of turned
+    // fighters took up to 3.4 ms on one thread while they counted once.
     constexpr long worthSharing = 1'000'000;
     if (!holdsAtLeast(sprites, damage.rects(), worthSharing)) {
         return paintPart(sprites, damage, canvas);
