@@ -141,12 +141,13 @@ bool standsInStill(const scene::Look& look, const Raster& raster, Size shown) {
 SharedRaster RasterCache::find(const scene::Look& look, Size size, Sizing sizing, bool mirrored) {
     auto& [key, sizes] = *looks_.try_emplace(keyOf(look)).first;
     const auto isServing = [&](const Entry& entry) {
-        return serves(entry.size, size, sizing,
+        return (!entry.rough || sizing == Sizing::Changing) &&
+               serves(entry.size, size, sizing,
                       entry.raster && standsInStill(look, *entry.raster, size));
     };
     if (std::ranges::none_of(sizes, isServing)) {
         const Size roomy{std::ceil(size.w * headroom), std::ceil(size.h * headroom)};
-        make(key, sizing == Sizing::Changing ? roomy : size, sizes);
+        make(key, sizing == Sizing::Changing ? roomy : size, sizing, sizes);
     }
 
     Entry& best = *std::ranges::min_element(sizes, {}, [&](const Entry& entry) {
@@ -173,7 +174,7 @@ void RasterCache::letGo(const scene::Look& look, Entry& entry) {
     entry.raster = nullptr;
 }
 
-void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
+void RasterCache::make(const scene::Look& look, Size size, Sizing sizing, Sizes& sizes) {
     Entry entry{.size = size, .made = frame_, .lastUsed = frame_};
     if (const auto* picture = std::get_if<scene::Picture>(&look)) {
         // What a frame that may wait was the first to show, such as the capsule that opens at
@@ -190,8 +191,10 @@ void RasterCache::make(const scene::Look& look, Size size, Sizes& sizes) {
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
         entry.making = want([box = *box, size] { return rasterise(box, size); });
     } else {
-        entry.making = want([this, text = std::get<scene::Text>(look), size] {
-            return lettering_.rasterise(text, size);
+        entry.rough = sizing == Sizing::Changing;
+        const Detail detail = entry.rough ? Detail::Rough : Detail::Fine;
+        entry.making = want([this, text = std::get<scene::Text>(look), size, detail] {
+            return lettering_.rasterise(text, size, detail);
         });
     }
     sizes.push_back(std::move(entry));

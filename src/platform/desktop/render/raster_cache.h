@@ -60,6 +60,7 @@ private:
         std::optional<Mirror> mirror;
         Int made = 0;
         Int lastUsed = 0;
+        bool rough = false;         // a text drawn roughly, which serves only one that changes size
         bool worthKeeping = false;  // a picture made again after it was let go, or that a frame
                                     // that may wait was the first to show
     };
@@ -73,7 +74,7 @@ private:
         std::size_t operator()(const scene::Look& look) const;
     };
 
-    void make(const scene::Look& look, Size size, Sizes& sizes);
+    void make(const scene::Look& look, Size size, Sizing sizing, Sizes& sizes);
     // Whether the picture was let go lately, which it no longer is.
     bool cameBack(const scene::Look& look, Size size);
     void letGo(const scene::Look& look, Entry& entry);

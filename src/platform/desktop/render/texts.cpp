@@ -19,10 +19,12 @@ constexpr double reachAside = 0.4;
 // large for letters under 64 pixels, whose shapes need it, and at least as large for larger ones,
 // where the difference does not show and twice the size would cost four times as much to average
 // down (a damage number half the screen wide took 3.7 ms, and takes 2.7). The sizes go up by half
-// steps, since each pixel drawn beyond what is needed costs as much as one that is.
-int masterEm(double em) {
+// steps, since each pixel drawn beyond what is needed costs as much as one that is. Rough letters
+// are drawn at least as large, which at 64 pixels is twice the size of most: a title that springs
+// up went through three sizes of letters, each drawn afresh (1 to 2 ms for its eight).
+int masterEm(double em, Detail detail) {
     constexpr double large = 64;
-    const double least = em < large ? 2 * em : em;
+    const double least = em < large && detail == Detail::Fine ? 2 * em : em;
     for (const int master : {64, 96, 128, 192}) {
         if (least <= master) return master;
     }
@@ -42,13 +44,13 @@ Lettering::Lettering(const std::filesystem::path& fonts)
     : typefaces_{Typeface(fonts / "Mplus2-Bold.otf"), Typeface(fonts / "Mplus2-ExtraBold.otf"),
                  Typeface(fonts / "Mplus2-Black.otf")} {}
 
-Raster Lettering::rasterise(const scene::Text& text, Size size) {
+Raster Lettering::rasterise(const scene::Text& text, Size size, Detail detail) {
     Typeface& typeface = typefaces_.at(static_cast<std::size_t>(text.style.weight));
     const Paragraph paragraph = typeset(text, typeface);
 
     // Letters larger than their master are made at its size, and stretched as they are painted.
     const double wantedEm = paragraph.size * std::max(size.w / text.area.w, size.h / text.area.h);
-    const int master = masterEm(wantedEm);
+    const int master = masterEm(wantedEm, detail);
     if (wantedEm > master) size = {size.w * master / wantedEm, size.h * master / wantedEm};
     const scene::Transform toPixels{.a = size.w / text.area.w, .d = size.h / text.area.h};
     const Size em{paragraph.size * toPixels.a, paragraph.size * toPixels.d};

@@ -43,6 +43,23 @@ TEST(RasterCache, AStillPictureIsStretchedALittleButAStillTextIsMadeAgain) {
     EXPECT_NE(cache.show(words, {201, 40}), text);
 }
 
+// Letters that grow are drawn from smaller ones, which a still text never shows.
+TEST(RasterCache, ATextDrawnAsItChangesSizeServesNoStillOne) {
+    Cache cache;
+    // Letters of 45 pixels where it is made: from 96 when still, and from 64 as they grow.
+    const Text title{Rect::around({}, 200, 50), "VICTORY!", {.size = 32}};
+    cache.cache.beginFrame();
+    cache.cache.find(title, {200, 50}, Sizing::Changing, false);
+    cache.cache.gather(cache.crew, true, {});
+    const SharedRaster growing = cache.cache.find(title, {200, 50}, Sizing::Changing, false);
+    cache.cache.endFrame(std::numeric_limits<std::size_t>::max());
+    ASSERT_NE(growing, nullptr);
+
+    const SharedRaster still = cache.show(title, growing->frame);
+    EXPECT_EQ(still->frame, growing->frame);
+    EXPECT_NE(still->pixels, growing->pixels);
+}
+
 // A small picture is kept once it has come back, or from the first if a touch waited for it.
 TEST(RasterCache, ASmallPictureThatComesBackOrWasWaitedForIsKeptBeyondTheBudget) {
     const Picture backdrop{Rect::around({}, 400, 225), "backdrops/home"};
