@@ -128,9 +128,19 @@ std::shared_ptr<const Stencil> Typeface::keep(const Key& key, Stencil made) {
     return stencils_[key] = std::make_shared<const Stencil>(std::move(made));
 }
 
+// Measured without the outline, and kept: setting the outline again costs the library every
+// letter that it had at hand.
+const Typeface::Margins& Typeface::marginsAt(int em) {
+    const auto known = margins_.find(em);
+    if (known != margins_.end()) return known->second;
+    TTF_Font* plain = pen(em, 0);
+    return margins_[em] = {widthOf(plain, " "), TTF_FontAscent(plain)};
+}
+
 Stencil Typeface::draw(std::string_view letter, int em, int outline) {
-    const int start = widthOf(pen(em, 0), " ") + outline;
-    const int baseline = TTF_FontAscent(pen(em, 0)) + outline;
+    const auto [space, ascent] = marginsAt(em);
+    const int start = space + outline;
+    const int baseline = ascent + outline;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         TTF_RenderUTF8_Shaded(pen(em, outline), padded(letter).c_str(), {255, 255, 255, 255}, {}),
         SDL_FreeSurface);

@@ -45,9 +45,16 @@ private:
     };
     using Key = std::tuple<std::string, int, bool>;
 
-    // `pen`, `draw` and `keep` need the pen's lock.
+    // Where a letter drawn on its own starts, to the right of a space, and its baseline.
+    struct Margins {
+        int space;
+        int ascent;
+    };
+
+    // `pen`, `marginsAt`, `draw` and `keep` need the pen's lock.
     // The font, set to that size and outline.
     TTF_Font* pen(int em, int outline);
+    const Margins& marginsAt(int em);
     Stencil draw(std::string_view letter, int em, int outline);
     // The stencil if it is known already, or null.
     std::shared_ptr<const Stencil> known(const Key& key);
@@ -59,10 +66,11 @@ private:
     double capHeight_ = 0;
     // One thread draws or measures at a time, while others look up what is known. Taken before
     // `mutex_`, never while it is held.
-    std::mutex penMutex_;  // over the two below
+    std::mutex penMutex_;  // over the three below
     std::unique_ptr<TTF_Font, Close> font_;
     int em_ = 0;
-    std::mutex mutex_;  // over all below
+    std::map<int, Margins> margins_;  // by em
+    std::mutex mutex_;                // over all below
     std::map<std::string, double> advances_;
     std::map<Key, std::shared_ptr<const Stencil>> stencils_;
     std::size_t stencilBytes_ = 0;
