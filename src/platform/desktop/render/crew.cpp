@@ -10,11 +10,21 @@ namespace mirakosu::desktop {
 Crew::Crew() {
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 5U);
     while (threads_.size() < helpers) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back([this] { work(); });
         standBehind(threads_.back());
     }
 }
 
+Crew::~Crew() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+}
+
+// The crew is woken once the lock is free, so that this thread does not wait for the lock behind a
+// helper that has only just woken.
 void Crew::share(int count, const std::function<void(int)>& part) {
     if (count == 0) return;
     std::unique_lock lock(mutex_);
@@ -23,16 +33,22 @@ void Crew::share(int count, const std::function<void(int)>& part) {
     count_ = count;
     unfinished_ = count;
     failure_ = nullptr;
+    lock.unlock();
     wake_.notify_all();
+    lock.lock();
     takeParts(lock);
     finished_.wait(lock, [this] { return unfinished_ == 0; });
     part_ = nullptr;
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
-void Crew::work(const std::stop_token& stop) {
+void Crew::work() {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return next_ < count_; })) takeParts(lock);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || next_ < count_; });
+        if (stopping_) return;
+        takeParts(lock);
+    }
 }
 
 void Crew::takeParts(std::unique_lock<std::mutex>& lock) {

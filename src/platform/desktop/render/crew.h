@@ -14,6 +14,9 @@ namespace mirakosu::desktop {
 class Crew {
 public:
     Crew();
+    ~Crew();
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
 
     // With the thread that asks.
     [[nodiscard]] int size() const { return static_cast<int>(threads_.size()) + 1; }
@@ -24,18 +27,19 @@ public:
     void share(int count, const std::function<void(int)>& part);
 
 private:
-    void work(const std::stop_token& stop);
+    void work();
     // Takes parts until none is left. Called with the lock held, and returns with it held.
     void takeParts(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::condition_variable finished_;
     const std::function<void(int)>* part_ = nullptr;
     int next_ = 0;
     int count_ = 0;
     int unfinished_ = 0;
     std::exception_ptr failure_;
+    bool stopping_ = false;
     std::vector<std::jthread> threads_;  // last, so that they end before the rest
 };
 

@@ -15,23 +15,44 @@ void standBehind(std::jthread& helper) {
 Workers::Workers() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
     while (threads_.size() < count) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back([this] { work(); });
         standBehind(threads_.back());
     }
 }
 
-std::future<Raster> Workers::start(std::function<Raster()> job) {
-    const std::scoped_lock lock(mutex_);
-    wake_.notify_one();
-    return queue_.emplace_back(std::move(job)).get_future();
+Workers::~Workers() {
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
 }
 
-void Workers::work(const std::stop_token& stop) {
+// Waking a thread can cost the one that wakes it milliseconds, so the thread that asks wakes a
+// helper only for the first job in the queue, and each helper that takes a job wakes another while
+// jobs are left.
+std::future<Raster> Workers::start(std::function<Raster()> job) {
+    std::future<Raster> raster;
+    bool first = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        first = queue_.empty();
+        raster = queue_.emplace_back(std::move(job)).get_future();
+    }
+    if (first) wake_.notify_one();
+    return raster;
+}
+
+void Workers::work() {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
         std::packaged_task<Raster()> job = std::move(queue_.front());
         queue_.pop_front();
+        const bool more = !queue_.empty();
         lock.unlock();
+        if (more) wake_.notify_one();
         job();
         lock.lock();
     }

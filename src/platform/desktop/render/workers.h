@@ -21,15 +21,19 @@ void standBehind(std::jthread& helper);
 class Workers {
 public:
     Workers();
+    ~Workers();
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
 
     std::future<Raster> start(std::function<Raster()> job);
 
 private:
-    void work(const std::stop_token& stop);
+    void work();
 
     std::mutex mutex_;
-    std::condition_variable_any wake_;
+    std::condition_variable wake_;
     std::deque<std::packaged_task<Raster()>> queue_;
+    bool stopping_ = false;
     std::vector<std::jthread> threads_;  // last, so that they end before the rest
 };
 
