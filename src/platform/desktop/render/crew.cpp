@@ -9,13 +9,22 @@ namespace mirakosu::desktop {
 
 Crew::Crew() {
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 5U);
-    while (threads_.size() < helpers) {
-        threads_.emplace_back([this] { work(); });
-        standBehind(threads_.back());
+    try {
+        while (threads_.size() < helpers) {
+            threads_.emplace_back([this] { work(); });
+            standBehind(threads_.back());
+        }
+    } catch (...) {
+        stop();
+        throw;
     }
 }
 
 Crew::~Crew() {
+    stop();
+}
+
+void Crew::stop() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
@@ -23,8 +32,8 @@ Crew::~Crew() {
     wake_.notify_all();
 }
 
-// The crew is woken once the lock is free, so that this thread does not wait for the lock behind a
-// helper that has only just woken.
+// The crew is woken once the lock is free, so that the helpers do not wake into a lock that is
+// held.
 void Crew::share(int count, const std::function<void(int)>& part) {
     if (count == 0) return;
     std::unique_lock lock(mutex_);

@@ -27,6 +27,8 @@ public:
     void share(int count, const std::function<void(int)>& part);
 
 private:
+    // Asks the threads to end, each once it is done with its part.
+    void stop();
     void work();
     // Takes parts until none is left. Called with the lock held, and returns with it held.
     void takeParts(std::unique_lock<std::mutex>& lock);

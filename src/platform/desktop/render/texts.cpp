@@ -20,8 +20,8 @@ constexpr double reachAside = 0.4;
 // where the difference does not show and twice the size would cost four times as much to average
 // down (a damage number half the screen wide took 3.7 ms, and takes 2.7). The sizes go up by half
 // steps, since each pixel drawn beyond what is needed costs as much as one that is. Rough letters
-// are drawn at least as large, which at 64 pixels is twice the size of most: a title that springs
-// up went through three sizes of letters, each drawn afresh (1 to 2 ms for its eight).
+// are drawn at least as large as their em, so all those under 64 pixels come from 64: a title that
+// springs up went through three sizes of letters, each drawn afresh (1 to 2 ms for its eight).
 int masterEm(double em, Detail detail) {
     constexpr double large = 64;
     const double least = em < large && detail == Detail::Fine ? 2 * em : em;

@@ -14,13 +14,22 @@ void standBehind(std::jthread& helper) {
 
 Workers::Workers() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
-    while (threads_.size() < count) {
-        threads_.emplace_back([this] { work(); });
-        standBehind(threads_.back());
+    try {
+        while (threads_.size() < count) {
+            threads_.emplace_back([this] { work(); });
+            standBehind(threads_.back());
+        }
+    } catch (...) {
+        stop();
+        throw;
     }
 }
 
 Workers::~Workers() {
+    stop();
+}
+
+void Workers::stop() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;

@@ -28,6 +28,8 @@ public:
     std::future<Raster> start(std::function<Raster()> job);
 
 private:
+    // Asks the threads to end, each once it is done with its job: jobs still queued are dropped.
+    void stop();
     void work();
 
     std::mutex mutex_;

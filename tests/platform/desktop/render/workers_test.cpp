@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -30,7 +32,10 @@ TEST(Workers, JobsAskedForTogetherRunSideBySide) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::vector<std::future<Raster>> jobs;
     for (int job = 0; job < together; ++job) jobs.push_back(workers.start(meetTheOthers));
-    for (std::future<Raster>& job : jobs) EXPECT_EQ(job.get().frame.w, 2);
+    for (std::future<Raster>& job : jobs) {
+        ASSERT_EQ(job.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_EQ(job.get().frame.w, 2);
+    }
 }
 
 }  // namespace
