@@ -116,8 +116,18 @@ void RasterCache::beginFrame(bool patient) {
 
 bool RasterCache::gather(Crew& crew, bool blocking,
                          std::chrono::steady_clock::time_point deadline) {
+    // A box or a mirrored copy takes a few tenths of a millisecond to make, less than it may take
+    // to wake a helper: on a busy virtual machine, three boxes shared out took 2 ms instead of 1.
+    // The crew is woken for more than a few, or for more than one text, whose new letters may take
+    // milliseconds.
+    constexpr std::size_t few = 3;
     std::vector<std::packaged_task<Raster()>> recipes = std::exchange(wanted_, {});
-    crew.share(static_cast<int>(recipes.size()), [&](int index) { recipes[index](); });
+    const std::size_t texts = std::exchange(textsWanted_, 0);
+    if (recipes.size() <= few && texts <= 1) {
+        for (std::packaged_task<Raster()>& recipe : recipes) recipe();
+    } else {
+        crew.share(static_cast<int>(recipes.size()), [&](int index) { recipes[index](); });
+    }
 
     return collect([&](const std::future<Raster>& making, bool isNew) {
         if (blocking) return true;
@@ -191,6 +201,7 @@ void RasterCache::make(const scene::Look& look, Size size, Sizing sizing, Sizes&
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
         entry.making = want([box = *box, size] { return rasterise(box, size); });
     } else {
+        ++textsWanted_;
         entry.rough = sizing == Sizing::Changing;
         const Detail detail = entry.rough ? Detail::Rough : Detail::Fine;
         entry.making = want([this, text = std::get<scene::Text>(look), size, detail] {

@@ -89,6 +89,7 @@ private:
     Allowance decoding_;
     Workers workers_;
     std::vector<std::packaged_task<Raster()>> wanted_;
+    std::size_t textsWanted_ = 0;  // of those
     std::unordered_map<scene::Look, Sizes, Hash> looks_;
     std::deque<Gone> gone_;  // the last let go at the back
     Int frame_ = 0;
