@@ -41,9 +41,9 @@ public:
     SharedRaster find(const scene::Look& look, Size size, Sizing sizing, bool mirrored);
 
     // Makes the rasters that this frame has asked for and that are quick to make, side by side on
-    // the crew, and takes them in with the pictures that are decoded: every one if `blocking`, or
-    // else those that are ready, waiting until `deadline` for those that this frame was the first
-    // to ask for. Returns whether any arrived.
+    // the crew unless they are a few small ones, and takes them in with the pictures that are
+    // decoded: every one if `blocking`, or else those that are ready, waiting until `deadline` for
+    // those that this frame was the first to ask for. Returns whether any arrived.
     bool gather(Crew& crew, bool blocking, std::chrono::steady_clock::time_point deadline);
 
 private:
@@ -89,7 +89,7 @@ private:
     Allowance decoding_;
     Workers workers_;
     std::vector<std::packaged_task<Raster()>> wanted_;
-    std::size_t textsWanted_ = 0;  // of those
+    std::size_t textsWanted_ = 0;  // how many of those are texts
     std::unordered_map<scene::Look, Sizes, Hash> looks_;
     std::deque<Gone> gone_;  // the last let go at the back
     Int frame_ = 0;
