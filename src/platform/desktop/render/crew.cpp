@@ -8,12 +8,9 @@
 namespace mirakosu::desktop {
 
 Crew::Crew() {
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 5U);
     try {
-        while (threads_.size() < helpers) {
-            threads_.emplace_back([this] { work(); });
-            standBehind(threads_.back());
-        }
+        hireBehind(threads_, std::clamp(std::thread::hardware_concurrency() / 2, 1U, 5U),
+                   [this] { work(); });
     } catch (...) {
         stop();
         throw;

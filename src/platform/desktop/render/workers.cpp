@@ -7,18 +7,19 @@
 
 namespace mirakosu::desktop {
 
-void standBehind(std::jthread& helper) {
+void hireBehind(std::vector<std::jthread>& helpers, unsigned count,
+                const std::function<void()>& work) {
     const sched_param unranked{};
-    pthread_setschedparam(helper.native_handle(), SCHED_BATCH, &unranked);
+    while (helpers.size() < count) {
+        helpers.emplace_back(work);
+        pthread_setschedparam(helpers.back().native_handle(), SCHED_BATCH, &unranked);
+    }
 }
 
 Workers::Workers() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U);
     try {
-        while (threads_.size() < count) {
-            threads_.emplace_back([this] { work(); });
-            standBehind(threads_.back());
-        }
+        hireBehind(threads_, std::clamp(std::thread::hardware_concurrency() / 2, 2U, 4U),
+                   [this] { work(); });
     } catch (...) {
         stop();
         throw;

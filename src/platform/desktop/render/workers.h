@@ -12,10 +12,12 @@
 
 namespace mirakosu::desktop {
 
-// Puts a helper thread behind the one that ticks and draws. Woken by that one, an equal thread may
-// take its core from it for milliseconds; one that is behind does not take the core from the
-// thread that runs when it wakes.
-void standBehind(std::jthread& helper);
+// Starts `count` helper threads that each run `work`, behind the one that ticks and draws. Woken
+// by that one, an equal thread may take its core from it for milliseconds; one that is behind does
+// not take the core from the thread that runs when it wakes. If one cannot be started, this throws
+// with those already started in `helpers`.
+void hireBehind(std::vector<std::jthread>& helpers, unsigned count,
+                const std::function<void()>& work);
 
 // A few threads that make rasters in the order in which they are asked for, and sleep otherwise.
 class Workers {
