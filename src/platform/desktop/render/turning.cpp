@@ -11,60 +11,70 @@
 namespace mirakosu::desktop {
 namespace {
 
-// Two pixels side by side, as one number.
-using Pair = std::uint64_t;
+// The four pixels of the raster around a sample, and how far it lies from the upper left one
+// towards the others, in 1/256 of a pixel.
+struct Footing {
+    Pixel upperLeft = 0;
+    Pixel upperRight = 0;
+    Pixel lowerLeft = 0;
+    Pixel lowerRight = 0;
+    unsigned alongX = 0;
+    unsigned alongY = 0;
 
-constexpr Pair pairOf(Pixel first, Pixel second) {
-    return first | Pair{second} << 32;
-}
+    [[nodiscard]] bool isClear() const {
+        return (upperLeft | upperRight | lowerLeft | lowerRight) == 0;
+    }
+};
 
 #if defined(__SSE2__) && defined(__x86_64__)
 
-// Each channel of two pixels in 16 bits of its own, so that all eight are weighed at once.
-__m128i spread(Pair pixels) {
-    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(pixels)),
-                             _mm_setzero_si128());
+// The channels of two pixels, each in 16 bits of its own, so that all eight are weighed at once.
+__m128i spread(Pixel first, Pixel second) {
+    const auto both = static_cast<long long>(first | std::uint64_t{second} << 32);
+    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(both), _mm_setzero_si128());
 }
 
-// `whole` - `step` for the first pixel and `step` for the second, in each of their channels.
-__m128i weights(std::uint64_t step) {
+// `first` in each channel of the first pixel, and `second` in each of the second.
+__m128i inEachChannel(unsigned first, unsigned second) {
     constexpr std::uint64_t eachChannel = 0x0001000100010001;
-    constexpr std::uint64_t whole = 256;
-    return _mm_set_epi64x(static_cast<long long>(step * eachChannel),
-                          static_cast<long long>((whole - step) * eachChannel));
+    return _mm_set_epi64x(static_cast<long long>(second * eachChannel),
+                          static_cast<long long>(first * eachChannel));
+}
+
+// From `from` towards `to` by `step` / 256 of the way. Neither product nor their sum outgrows 16
+// bits, since the two weights add up to 256.
+__m128i between(__m128i from, __m128i to, __m128i step) {
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), step);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(from, rest), _mm_mullo_epi16(to, step)), 8);
 }
 
 // The channels times `share` / 255, rounded.
-__m128i dimmed(__m128i channels, unsigned share) {
-    const __m128i product = _mm_add_epi16(
-        _mm_mullo_epi16(channels, _mm_set1_epi16(static_cast<short>(share))), _mm_set1_epi16(0x80));
+__m128i dimmed(__m128i channels, __m128i share) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, share), _mm_set1_epi16(0x80));
     return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
 }
 
-// The pixel that lies `alongX` / 256 of the way from the left of four to the right and `alongY`
-// from the upper two to the lower, faded to `alpha`, laid over `pixel`. Premultiplied channels stay
-// within alpha, so none overflows.
-void blend(Pair upper, Pair lower, std::uint64_t alongX, std::uint64_t alongY, unsigned alpha,
-           Pixel& pixel) {
-    const __m128i across = weights(alongX);
-    const __m128i above = _mm_mullo_epi16(spread(upper), across);
-    const __m128i below = _mm_mullo_epi16(spread(lower), across);
-    const __m128i rows = _mm_srli_epi16(
-        _mm_add_epi16(_mm_unpacklo_epi64(above, below), _mm_unpackhi_epi64(above, below)), 8);
-    const __m128i down = _mm_mullo_epi16(rows, weights(alongY));
-    __m128i sample = _mm_srli_epi16(_mm_add_epi16(down, _mm_srli_si128(down, 8)), 8);
-    if (alpha < full) sample = dimmed(sample, alpha);
-    const __m128i packed = _mm_packus_epi16(sample, sample);
-    if (_mm_cvtsi128_si32(packed) == 0) return;
+// The samples of two footings, faded to `alpha`, laid over `count` pixels (one or two) from
+// `pixels`. Premultiplied channels stay within alpha, so none overflows; a clear sample leaves its
+// pixel as it was, and an opaque one takes its place.
+void blend(const Footing& first, const Footing& second, unsigned alpha, Pixel* pixels, int count) {
+    const __m128i across = inEachChannel(first.alongX, second.alongX);
+    const __m128i upper = between(spread(first.upperLeft, second.upperLeft),
+                                  spread(first.upperRight, second.upperRight), across);
+    const __m128i lower = between(spread(first.lowerLeft, second.lowerLeft),
+                                  spread(first.lowerRight, second.lowerRight), across);
+    __m128i sample = between(upper, lower, inEachChannel(first.alongY, second.alongY));
+    if (alpha < full) sample = dimmed(sample, _mm_set1_epi16(static_cast<short>(alpha)));
 
-    const auto cover = static_cast<unsigned>(_mm_extract_epi16(sample, 3));
-    if (cover == full) {
-        pixel = static_cast<Pixel>(_mm_cvtsi128_si32(packed));
-        return;
-    }
-    const __m128i back = dimmed(spread(pixel), full - cover);
-    const __m128i laid = _mm_add_epi16(sample, back);
-    pixel = static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(laid, laid)));
+    constexpr int alphaOfEach = 0xff;  // the fourth channel of each pixel, in all four
+    const __m128i cover =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(sample, alphaOfEach), alphaOfEach);
+    const __m128i back = spread(pixels[0], count == 2 ? pixels[1] : 0);
+    const __m128i laid =
+        _mm_add_epi16(sample, dimmed(back, _mm_sub_epi16(_mm_set1_epi16(full), cover)));
+    const auto result = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(laid, laid)));
+    pixels[0] = static_cast<Pixel>(result);
+    if (count == 2) pixels[1] = static_cast<Pixel>(result >> 32);
 }
 
 #else
@@ -94,17 +104,21 @@ Spread dimmed(Spread channels, unsigned share) {
     return (product + (product >> 8 & lanes)) >> 8 & lanes;
 }
 
-// As above, one pixel at a time, for machines without vectors to weigh them in.
-void blend(Pair upper, Pair lower, std::uint64_t alongX, std::uint64_t alongY, unsigned alpha,
-           Pixel& pixel) {
-    const auto first = [](Pair pair) { return spread(static_cast<Pixel>(pair)); };
-    const auto second = [](Pair pair) { return spread(static_cast<Pixel>(pair >> 32)); };
-    Spread sample = between(between(first(upper), second(upper), alongX),
-                            between(first(lower), second(lower), alongX), alongY);
+void blend(const Footing& footing, unsigned alpha, Pixel& pixel) {
+    Spread sample =
+        between(between(spread(footing.upperLeft), spread(footing.upperRight), footing.alongX),
+                between(spread(footing.lowerLeft), spread(footing.lowerRight), footing.alongX),
+                footing.alongY);
     if (alpha < full) sample = dimmed(sample, alpha);
     if (sample == 0) return;
     const auto cover = static_cast<unsigned>(sample >> 48);
     pixel = gathered(cover == full ? sample : sample + dimmed(spread(pixel), full - cover));
+}
+
+// As above, one pixel at a time, for machines without vectors to weigh them in.
+void blend(const Footing& first, const Footing& second, unsigned alpha, Pixel* pixels, int count) {
+    blend(first, alpha, pixels[0]);
+    if (count == 2) blend(second, alpha, pixels[1]);
 }
 
 #endif
@@ -130,6 +144,34 @@ void narrow(double first, double step, int end, int& from, int& to) {
     };
     from = std::max(from, static_cast<int>(within(std::floor(low))));
     to = std::min(to, static_cast<int>(within(std::ceil(high) + 1)));
+}
+
+// The footing of a sample at `x`, `y` on the raster, in fractions. Inlined, so that the footing
+// stays in registers: through memory, it cost more than all the rest.
+[[gnu::always_inline]] inline Footing footingOf(const Raster& raster, std::int64_t x,
+                                                std::int64_t y) {
+    const int width = raster.bounds.w;
+    const int height = raster.bounds.h;
+    const Pixel* pixels = raster.pixels.data();
+    const std::int64_t left = x >> fraction;
+    const std::int64_t top = y >> fraction;
+    const auto alongX = static_cast<unsigned>(x >> 8 & full);
+    const auto alongY = static_cast<unsigned>(y >> 8 & full);
+    if (static_cast<std::uint64_t>(left) < static_cast<std::uint64_t>(width - 1) &&
+        static_cast<std::uint64_t>(top) < static_cast<std::uint64_t>(height - 1)) {
+        const Pixel* texels = pixels + top * width + left;
+        return {texels[0], texels[1], texels[width], texels[width + 1], alongX, alongY};
+    }
+    const auto texel = [&](std::int64_t column, std::int64_t row) -> Pixel {
+        const bool inside = column >= 0 && column < width && row >= 0 && row < height;
+        return inside ? pixels[row * width + column] : 0;
+    };
+    return {texel(left, top),
+            texel(left + 1, top),
+            texel(left, top + 1),
+            texel(left + 1, top + 1),
+            alongX,
+            alongY};
 }
 
 }  // namespace
@@ -162,12 +204,6 @@ void layTurned(const Raster& raster, const scene::Transform& toCanvas, unsigned 
     const auto downX = inFractions(below.x - corner.x);
     const auto downY = inFractions(below.y - corner.y);
 
-    const Pixel* pixels = raster.pixels.data();
-    const auto texel = [&](std::int64_t x, std::int64_t y) -> Pixel {
-        const bool inside = x >= 0 && x < width && y >= 0 && y < height;
-        return inside ? pixels[y * width + x] : 0;
-    };
-
     for (int row = 0; row < rect.h; ++row) {
         std::int64_t x = originX + acrossX * rect.x + downX * (rect.y + row);
         std::int64_t y = originY + acrossY * rect.x + downY * (rect.y + row);
@@ -182,23 +218,17 @@ void layTurned(const Raster& raster, const scene::Transform& toCanvas, unsigned 
                        rect.x;
         x += acrossX * from;
         y += acrossY * from;
-        for (int column = from; column < to; ++column, x += acrossX, y += acrossY) {
-            const std::int64_t left = x >> fraction;
-            const std::int64_t top = y >> fraction;
-            Pair upper;
-            Pair lower;
-            if (static_cast<std::uint64_t>(left) < static_cast<std::uint64_t>(width - 1) &&
-                static_cast<std::uint64_t>(top) < static_cast<std::uint64_t>(height - 1)) {
-                const Pixel* texels = pixels + top * width + left;
-                upper = pairOf(texels[0], texels[1]);
-                lower = pairOf(texels[width], texels[width + 1]);
-            } else {
-                upper = pairOf(texel(left, top), texel(left + 1, top));
-                lower = pairOf(texel(left, top + 1), texel(left + 1, top + 1));
-            }
-            if ((upper | lower) == 0) continue;
-            blend(upper, lower, static_cast<std::uint64_t>(x >> 8 & full),
-                  static_cast<std::uint64_t>(y >> 8 & full), alpha, target[column]);
+        // Two pixels at a time.
+        for (int column = from; column < to; column += 2) {
+            const Footing first = footingOf(raster, x, y);
+            x += acrossX;
+            y += acrossY;
+            const int count = std::min(2, to - column);
+            const Footing second = count == 2 ? footingOf(raster, x, y) : Footing{};
+            x += acrossX;
+            y += acrossY;
+            if (first.isClear() && second.isClear()) continue;
+            blend(first, second, alpha, target + column, count);
         }
     }
 }
