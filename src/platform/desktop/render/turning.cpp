@@ -55,8 +55,9 @@ __m128i dimmed(__m128i channels, __m128i share) {
 }
 
 // The samples of two footings, faded to `alpha`, laid over `count` pixels (one or two) from
-// `pixels`. Premultiplied channels stay within alpha, so none overflows; a clear sample leaves its
-// pixel as it was, and an opaque one takes its place.
+// `pixels`. Premultiplied channels stay within alpha, so none passes 255. Since `dimmed` by 255 is
+// exact and by 0 is nothing, a clear sample leaves its pixel as it was and an opaque one takes its
+// place, with no test for either.
 void blend(const Footing& first, const Footing& second, unsigned alpha, Pixel* pixels, int count) {
     const __m128i across = inEachChannel(first.alongX, second.alongX);
     const __m128i upper = between(spread(first.upperLeft, second.upperLeft),
@@ -104,6 +105,8 @@ Spread dimmed(Spread channels, unsigned share) {
     return (product + (product >> 8 & lanes)) >> 8 & lanes;
 }
 
+// The sample of one footing, faded to `alpha`, laid over `pixel`, for machines without vectors to
+// weigh pixels in.
 void blend(const Footing& footing, unsigned alpha, Pixel& pixel) {
     Spread sample =
         between(between(spread(footing.upperLeft), spread(footing.upperRight), footing.alongX),
@@ -115,7 +118,7 @@ void blend(const Footing& footing, unsigned alpha, Pixel& pixel) {
     pixel = gathered(cover == full ? sample : sample + dimmed(spread(pixel), full - cover));
 }
 
-// As above, one pixel at a time, for machines without vectors to weigh them in.
+// Two at a time, as the vectors do, but one after the other.
 void blend(const Footing& first, const Footing& second, unsigned alpha, Pixel* pixels, int count) {
     blend(first, alpha, pixels[0]);
     if (count == 2) blend(second, alpha, pixels[1]);
