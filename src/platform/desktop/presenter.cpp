@@ -1,11 +1,18 @@
 #include "platform/desktop/presenter.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include "platform/desktop/sdl.h"
+
+// Last, because they define many common words as macros.
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 namespace mirakosu::desktop {
 namespace {
@@ -19,7 +26,173 @@ Object* required(Object* made) {
     return made;
 }
 
-// Paints straight into the memory that the window shares with the X server.
+// Paints straight into memory that the window shares with the X server, and leaves the server to
+// show it in its own time. The next frame, which paints the same memory again, first makes sure
+// that the server is done with the last, which by then it long is: the server says so on a
+// connection of the presenter's own, whose news SDL does not take in, so that asking costs no
+// round trip. SDL's window surface waited for the server at every frame, 0.4 ms as a rule and up to
+// 4 when the server was slow to get to it.
+class SharedMemoryPresenter : public Presenter {
+public:
+    // Null if the display cannot share memory with the game, as one on another machine cannot.
+    static std::unique_ptr<Presenter> tryFor(SDL_Window& window) {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        if (SDL_GetWindowWMInfo(&window, &system) != SDL_TRUE ||
+            system.subsystem != SDL_SYSWM_X11) {
+            return nullptr;
+        }
+        Connection connection(XOpenDisplay(XDisplayString(system.info.x11.display)));
+        if (!connection || XShmQueryExtension(connection.get()) == 0) return nullptr;
+        auto presenter = std::unique_ptr<SharedMemoryPresenter>(
+            new SharedMemoryPresenter(window, std::move(connection), system.info.x11.window));
+        if (!presenter->resize()) return nullptr;
+        return presenter;
+    }
+
+    ~SharedMemoryPresenter() override {
+        release();
+        XFreeGC(display_.get(), context_);
+    }
+
+    SharedMemoryPresenter(const SharedMemoryPresenter&) = delete;
+    SharedMemoryPresenter& operator=(const SharedMemoryPresenter&) = delete;
+
+    Canvas canvas() override {
+        settle();
+        if (!fitsWindow() && !resize()) throw std::runtime_error("cannot draw in the window");
+        return {reinterpret_cast<Uint32*>(image_->data), image_->width, image_->height,
+                image_->bytes_per_line};
+    }
+
+    // The server handles a connection's requests in turn, so only the last need say when it is
+    // done.
+    void present(std::span<const SDL_Rect> changed) override {
+        for (const SDL_Rect& rect : changed) {
+            const bool isLast = &rect == &changed.back();
+            XShmPutImage(display_.get(), window_, context_, image_, rect.x, rect.y, rect.x, rect.y,
+                         static_cast<unsigned>(rect.w), static_cast<unsigned>(rect.h),
+                         isLast ? True : False);
+        }
+        XFlush(display_.get());
+        unsettled_ = true;
+    }
+
+private:
+    using Connection = Owned<Display, XCloseDisplay>;
+
+    SharedMemoryPresenter(SDL_Window& window, Connection display, ::Window xWindow)
+        : sdlWindow_(window),
+          display_(std::move(display)),
+          window_(xWindow),
+          context_(makeContext(*display_, xWindow)),
+          doneWithImage_(XShmGetEventBase(display_.get()) + ShmCompletion) {}
+
+    // Without the reports of exposed parts, which only copies from one drawable to another need.
+    static GC makeContext(Display& display, ::Window window) {
+        XGCValues values{};
+        values.graphics_exposures = False;
+        return XCreateGC(&display, window, GCGraphicsExposures, &values);
+    }
+
+    // The server reports a refused attachment later, as an error, which would end the game.
+    static int noteRefusal(Display* /*display*/, XErrorEvent* /*error*/) {
+        refused_ = true;
+        return 0;
+    }
+
+    static Bool isDone(Display* /*display*/, XEvent* event, XPointer presenter) {
+        return event->type == reinterpret_cast<SharedMemoryPresenter*>(presenter)->doneWithImage_
+                   ? True
+                   : False;
+    }
+
+    // Only if the server has not said that it is done, as when it refused the picture, does this
+    // wait until it has handled all that it was sent.
+    void settle() {
+        if (!std::exchange(unsettled_, false)) return;
+        XEvent done;
+        const auto self = reinterpret_cast<XPointer>(this);
+        if (XCheckIfEvent(display_.get(), &done, isDone, self) == True) return;
+        XSync(display_.get(), False);
+        XCheckIfEvent(display_.get(), &done, isDone, self);
+    }
+
+    [[nodiscard]] bool fitsWindow() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(&sdlWindow_, &width, &height);
+        return image_ != nullptr && image_->width == width && image_->height == height;
+    }
+
+    // Shares memory of the window's size with the server, in place of any before.
+    bool resize() {
+        release();
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(&sdlWindow_, &width, &height);
+        Display* display = display_.get();
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, window_, &attributes);
+        image_ =
+            XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth),
+                            ZPixmap, nullptr, &segment_, static_cast<unsigned>(std::max(width, 1)),
+                            static_cast<unsigned>(std::max(height, 1)));
+        if (image_ == nullptr) return false;
+        if (image_->bits_per_pixel != 32 || image_->byte_order != LSBFirst) return release(), false;
+
+        const auto bytes = static_cast<std::size_t>(image_->bytes_per_line) * image_->height;
+        segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        if (segment_.shmid < 0) return release(), false;
+        segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+        // Removed once both sides have let it go, even if the game ends without a word.
+        shmctl(segment_.shmid, IPC_RMID, nullptr);
+        if (segment_.shmaddr == reinterpret_cast<char*>(-1)) {
+            segment_.shmaddr = image_->data = nullptr;
+            return release(), false;
+        }
+        segment_.readOnly = False;
+
+        refused_ = false;
+        XSync(display, False);
+        const XErrorHandler before = XSetErrorHandler(noteRefusal);
+        attached_ = XShmAttach(display, &segment_) != 0;
+        XSync(display, False);
+        XSetErrorHandler(before);
+        if (!attached_ || refused_) return release(), false;
+        return true;
+    }
+
+    void release() {
+        if (image_ == nullptr) return;
+        settle();
+        if (std::exchange(attached_, false)) {
+            XShmDetach(display_.get(), &segment_);
+            XSync(display_.get(), False);
+        }
+        // The image does not own the shared memory, which is let go of here.
+        if (segment_.shmaddr != nullptr) shmdt(segment_.shmaddr);
+        image_->data = nullptr;
+        XDestroyImage(image_);
+        image_ = nullptr;
+        segment_ = {};
+    }
+
+    static inline bool refused_ = false;
+
+    SDL_Window& sdlWindow_;
+    Connection display_;
+    ::Window window_;
+    GC context_;
+    int doneWithImage_;  // the type of the event that says so
+    XImage* image_ = nullptr;
+    XShmSegmentInfo segment_{};
+    bool attached_ = false;
+    bool unsettled_ = false;
+};
+
+// Paints into SDL's window surface, which SDL sends to the X server and waits for: for a display
+// that cannot share memory with the game.
 class SurfacePresenter : public Presenter {
 public:
     explicit SurfacePresenter(SDL_Window& window) : window_(window) {
@@ -90,6 +263,7 @@ bool takesPlainPixels(SDL_Window& window) {
 
 std::unique_ptr<Presenter> makePresenter(SDL_Window& window) {
     if (takesPlainPixels(window) && !hasGraphicsCard()) {
+        if (auto shared = SharedMemoryPresenter::tryFor(window)) return shared;
         return std::make_unique<SurfacePresenter>(window);
     }
     return std::make_unique<TexturePresenter>(window);
