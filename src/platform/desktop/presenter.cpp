@@ -31,10 +31,11 @@ Object* required(Object* made) {
 // that the server is done with the last, which by then it long is: the server says so on a
 // connection of the presenter's own, whose news SDL does not take in, so that asking costs no
 // round trip. SDL's window surface waited for the server at every frame, 0.4 ms as a rule and up to
-// 4 when the server was slow to get to it.
+// 6 when the server was slow to get to it.
 class SharedMemoryPresenter : public Presenter {
 public:
-    // Null if the display cannot share memory with the game, as one on another machine cannot.
+    // Null if the display cannot share memory with the game. One reached through the network
+    // cannot, and one on this machine may still refuse, as from another container.
     static std::unique_ptr<Presenter> tryFor(SDL_Window& window) {
         SDL_SysWMinfo system;
         SDL_VERSION(&system.version);
@@ -42,7 +43,9 @@ public:
             system.subsystem != SDL_SYSWM_X11) {
             return nullptr;
         }
-        Connection connection(XOpenDisplay(XDisplayString(system.info.x11.display)));
+        const std::string_view name = XDisplayString(system.info.x11.display);
+        if (!name.starts_with(':') && !name.starts_with("unix:")) return nullptr;
+        Connection connection(XOpenDisplay(name.data()));
         if (!connection || XShmQueryExtension(connection.get()) == 0) return nullptr;
         auto presenter = std::unique_ptr<SharedMemoryPresenter>(
             new SharedMemoryPresenter(window, std::move(connection), system.info.x11.window));
@@ -68,6 +71,7 @@ public:
     // The server handles a connection's requests in turn, so only the last need say when it is
     // done.
     void present(std::span<const SDL_Rect> changed) override {
+        if (changed.empty()) return;
         for (const SDL_Rect& rect : changed) {
             const bool isLast = &rect == &changed.back();
             XShmPutImage(display_.get(), window_, context_, image_, rect.x, rect.y, rect.x, rect.y,
@@ -85,15 +89,8 @@ private:
         : sdlWindow_(window),
           display_(std::move(display)),
           window_(xWindow),
-          context_(makeContext(*display_, xWindow)),
+          context_(XCreateGC(display_.get(), xWindow, 0, nullptr)),
           doneWithImage_(XShmGetEventBase(display_.get()) + ShmCompletion) {}
-
-    // Without the reports of exposed parts, which only copies from one drawable to another need.
-    static GC makeContext(Display& display, ::Window window) {
-        XGCValues values{};
-        values.graphics_exposures = False;
-        return XCreateGC(&display, window, GCGraphicsExposures, &values);
-    }
 
     // The server reports a refused attachment later, as an error, which would end the game.
     static int noteRefusal(Display* /*display*/, XErrorEvent* /*error*/) {
@@ -101,27 +98,31 @@ private:
         return 0;
     }
 
-    static Bool isDone(Display* /*display*/, XEvent* event, XPointer presenter) {
-        return event->type == reinterpret_cast<SharedMemoryPresenter*>(presenter)->doneWithImage_
-                   ? True
-                   : False;
-    }
-
-    // Only if the server has not said that it is done, as when it refused the picture, does this
-    // wait until it has handled all that it was sent.
+    // Takes in all that the server has said, without waiting. Only if it has not yet said that it
+    // is done with the last frame, as when it is slow, does this wait for it to handle all that it
+    // was sent. Nothing else that it says, such as a change of the keyboard, matters here.
     void settle() {
         if (!std::exchange(unsettled_, false)) return;
-        XEvent done;
-        const auto self = reinterpret_cast<XPointer>(this);
-        if (XCheckIfEvent(display_.get(), &done, isDone, self) == True) return;
-        XSync(display_.get(), False);
-        XCheckIfEvent(display_.get(), &done, isDone, self);
+        if (!takeNews()) {
+            XSync(display_.get(), False);
+            takeNews();
+        }
+    }
+
+    // Whether the server said that it is done with a frame.
+    bool takeNews() {
+        bool done = false;
+        for (XEvent news; XPending(display_.get()) > 0;) {
+            XNextEvent(display_.get(), &news);
+            done = done || news.type == doneWithImage_;
+        }
+        return done;
     }
 
     [[nodiscard]] bool fitsWindow() const {
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(&sdlWindow_, &width, &height);
+        SDL_GetWindowSizeInPixels(&sdlWindow_, &width, &height);
         return image_ != nullptr && image_->width == width && image_->height == height;
     }
 
@@ -130,14 +131,13 @@ private:
         release();
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(&sdlWindow_, &width, &height);
+        SDL_GetWindowSizeInPixels(&sdlWindow_, &width, &height);
         Display* display = display_.get();
         XWindowAttributes attributes{};
         XGetWindowAttributes(display, window_, &attributes);
-        image_ =
-            XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth),
-                            ZPixmap, nullptr, &segment_, static_cast<unsigned>(std::max(width, 1)),
-                            static_cast<unsigned>(std::max(height, 1)));
+        image_ = XShmCreateImage(
+            display, attributes.visual, static_cast<unsigned>(attributes.depth), ZPixmap, nullptr,
+            &segment_, static_cast<unsigned>(width), static_cast<unsigned>(height));
         if (image_ == nullptr) return false;
         if (image_->bits_per_pixel != 32 || image_->byte_order != LSBFirst) return release(), false;
 
@@ -151,15 +151,16 @@ private:
             segment_.shmaddr = image_->data = nullptr;
             return release(), false;
         }
-        segment_.readOnly = False;
 
+        // The server says only later whether it took the memory.
         refused_ = false;
         XSync(display, False);
         const XErrorHandler before = XSetErrorHandler(noteRefusal);
-        attached_ = XShmAttach(display, &segment_) != 0;
+        XShmAttach(display, &segment_);
         XSync(display, False);
         XSetErrorHandler(before);
-        if (!attached_ || refused_) return release(), false;
+        attached_ = !refused_;
+        if (!attached_) return release(), false;
         return true;
     }
 
@@ -228,6 +229,7 @@ public:
     }
 
     void present(std::span<const SDL_Rect> changed) override {
+        if (changed.empty()) return;
         for (const SDL_Rect& rect : changed) {
             const Uint32& first = pixels_[rect.y * canvas_.width + rect.x];
             SDL_UpdateTexture(texture_.get(), &rect, &first, canvas_.pitch);
@@ -261,9 +263,13 @@ bool takesPlainPixels(SDL_Window& window) {
 
 }  // namespace
 
+std::unique_ptr<Presenter> makeSharedMemoryPresenter(SDL_Window& window) {
+    return SharedMemoryPresenter::tryFor(window);
+}
+
 std::unique_ptr<Presenter> makePresenter(SDL_Window& window) {
     if (takesPlainPixels(window) && !hasGraphicsCard()) {
-        if (auto shared = SharedMemoryPresenter::tryFor(window)) return shared;
+        if (auto shared = makeSharedMemoryPresenter(window)) return shared;
         return std::make_unique<SurfacePresenter>(window);
     }
     return std::make_unique<TexturePresenter>(window);

@@ -19,6 +19,10 @@ public:
     virtual void present(std::span<const SDL_Rect> changed) = 0;
 };
 
+// Paints into memory shared with an X server on this machine, or null if the display shares none
+// with the game.
+std::unique_ptr<Presenter> makeSharedMemoryPresenter(SDL_Window& window);
+
 // The cheapest way that this display offers. Throws if there is none.
 std::unique_ptr<Presenter> makePresenter(SDL_Window& window);
 

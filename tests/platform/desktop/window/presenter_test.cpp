@@ -1,7 +1,11 @@
 #include "platform/desktop/presenter.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -25,14 +29,28 @@ struct Display {
     ~Display() { SDL_Quit(); }
 };
 
-// Lets SDL take in what the X server says until the window has the size, or a second has gone.
-void awaitSize(SDL_Window& window, int width, int height) {
+struct XWindow {
+    ::Display* display;
+    ::Window window;
+};
+
+XWindow xWindowOf(SDL_Window& window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(&window, &system) != SDL_TRUE) throw sdlError("no X window");
+    return {system.info.x11.display, system.info.x11.window};
+}
+
+// Has the X server take the new size before anything is drawn at it, and lets SDL hear of it.
+void resize(SDL_Window& window, int width, int height) {
+    SDL_SetWindowSize(&window, width, height);
+    XSync(xWindowOf(window).display, False);
     for (auto start = std::chrono::steady_clock::now();
          std::chrono::steady_clock::now() - start < 1s; std::this_thread::sleep_for(5ms)) {
         SDL_PumpEvents();
         int shownWidth = 0;
         int shownHeight = 0;
-        SDL_GetWindowSize(&window, &shownWidth, &shownHeight);
+        SDL_GetWindowSizeInPixels(&window, &shownWidth, &shownHeight);
         if (shownWidth == width && shownHeight == height) return;
     }
 }
@@ -44,25 +62,25 @@ std::uint32_t* rowOf(const Canvas& canvas, int y) {
 
 // What the X server shows of the window at a point, as 0xRRGGBB.
 unsigned long shownAt(SDL_Window& window, int x, int y) {
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(&window, &system) != SDL_TRUE) return 0;
-    ::Display* display = system.info.x11.display;
-    XSync(display, False);
-    XImage* image = XGetImage(display, system.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    const auto [display, xWindow] = xWindowOf(window);
+    XImage* image = XGetImage(display, xWindow, x, y, 1, 1, AllPlanes, ZPixmap);
     if (image == nullptr) return 0;
     const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
     XDestroyImage(image);
     return pixel;
 }
 
-TEST(Presenter, TheWindowShowsWhatIsPresentedAtEverySize) {
+using Making = std::function<std::unique_ptr<Presenter>(SDL_Window&)>;
+
+// At each size, the whole window in one colour, then two spots in another, presented together.
+void showsWhatIsPresented(const Making& make) {
     const Display display;
     const Owned<SDL_Window, SDL_DestroyWindow> window(
         SDL_CreateWindow("presenter", 0, 0, 320, 200, SDL_WINDOW_RESIZABLE));
     ASSERT_TRUE(window);
-    awaitSize(*window, 320, 200);
-    const std::unique_ptr<Presenter> presenter = makePresenter(*window);
+    resize(*window, 320, 200);
+    const std::unique_ptr<Presenter> presenter = make(*window);
+    ASSERT_TRUE(presenter);
 
     struct Round {
         int width;
@@ -71,25 +89,39 @@ TEST(Presenter, TheWindowShowsWhatIsPresentedAtEverySize) {
     };
     for (const auto& [width, height, colour] :
          {Round{320, 200, 0xff3366}, Round{500, 300, 0x22cc88}, Round{200, 120, 0x4455ee}}) {
-        SDL_SetWindowSize(window.get(), width, height);
-        awaitSize(*window, width, height);
+        resize(*window, width, height);
         const Canvas canvas = presenter->canvas();
         ASSERT_EQ(canvas.width, width);
         ASSERT_EQ(canvas.height, height);
         for (int y = 0; y < height; ++y) std::fill_n(rowOf(canvas, y), width, colour);
-        // A spot of its own, presented apart from the rest.
-        const SDL_Rect spot{width / 2, height / 2, 4, 4};
         presenter->present(std::array{SDL_Rect{0, 0, width, height}});
+
+        const std::array spots{SDL_Rect{width / 4, height / 4, 4, 4},
+                               SDL_Rect{width / 2, height / 2, 4, 4}};
         const Canvas next = presenter->canvas();
-        for (int y = spot.y; y < spot.y + spot.h; ++y) {
-            std::fill_n(rowOf(next, y) + spot.x, spot.w, 0xffffffU);
+        for (const SDL_Rect& spot : spots) {
+            for (int y = spot.y; y < spot.y + spot.h; ++y) {
+                std::fill_n(rowOf(next, y) + spot.x, spot.w, 0xffffffU);
+            }
         }
-        presenter->present(std::array{spot});
+        presenter->present(spots);
+        presenter->canvas();  // which waits until the server is done with the spots
 
         EXPECT_EQ(shownAt(*window, 0, 0), colour) << width << "×" << height;
         EXPECT_EQ(shownAt(*window, width - 1, height - 1), colour) << width << "×" << height;
-        EXPECT_EQ(shownAt(*window, spot.x + 1, spot.y + 1), 0xffffffU) << width << "×" << height;
+        for (const SDL_Rect& spot : spots) {
+            EXPECT_EQ(shownAt(*window, spot.x + 1, spot.y + 1), 0xffffffU)
+                << width << "×" << height;
+        }
     }
+}
+
+TEST(Presenter, SharedMemoryShowsWhatIsPresentedAtEverySize) {
+    showsWhatIsPresented(makeSharedMemoryPresenter);
+}
+
+TEST(Presenter, TheOneChosenForTheDisplayShowsWhatIsPresentedAtEverySize) {
+    showsWhatIsPresented(makePresenter);
 }
 
 }  // namespace
