@@ -1,5 +1,7 @@
 #include "platform/desktop/presenter.h"
 
+#include <cstddef>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,7 +37,9 @@ Object* required(Object* made) {
 class SharedMemoryPresenter : public Presenter {
 public:
     // Null if the display cannot share memory with the game. One reached through the network
-    // cannot, and one on this machine may still refuse, as from another container.
+    // cannot, and one on this machine refuses memory that it cannot find, as from another
+    // container. (A container that numbers its memory as the server's does is not told apart, as
+    // SDL does not tell it either.)
     static std::unique_ptr<Presenter> tryFor(SDL_Window& window) {
         SDL_SysWMinfo system;
         SDL_VERSION(&system.version);

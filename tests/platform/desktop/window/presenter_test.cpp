@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -105,7 +106,7 @@ void showsWhatIsPresented(const Making& make) {
             }
         }
         presenter->present(spots);
-        presenter->canvas();  // which waits until the server is done with the spots
+        presenter->canvas();  // as the next frame does, after which the spots are shown
 
         EXPECT_EQ(shownAt(*window, 0, 0), colour) << width << "×" << height;
         EXPECT_EQ(shownAt(*window, width - 1, height - 1), colour) << width << "×" << height;
