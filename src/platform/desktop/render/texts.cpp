@@ -46,6 +46,7 @@ Lettering::Lettering(const std::filesystem::path& fonts)
 
 Raster Lettering::rasterise(const scene::Text& text, Size size, Detail detail) {
     Typeface& typeface = typefaces_.at(static_cast<std::size_t>(text.style.weight));
+    typeface.learnAdvances(text.words);
     const Paragraph paragraph = typeset(text, typeface);
 
     // Letters larger than their master are made at its size, and stretched as they are painted.
@@ -62,6 +63,7 @@ Raster Lettering::rasterise(const scene::Text& text, Size size, Detail detail) {
 
     // The em comes out a hair over the master when letters are drawn at their master's size.
     const Size shrink{std::min(1.0, em.w / master), std::min(1.0, em.h / master)};
+    typeface.drawLetters(text.words, master, text.style.outline.a != 0);
     const auto print = [&](bool outlined) {
         Sheet sheet(raster.bounds);
         if (outlined && text.style.outline.a == 0) return sheet;

@@ -19,6 +19,21 @@ std::string padded(std::string_view letters) {
     return " " + std::string(letters) + " ";
 }
 
+// The letters of each line of `words`.
+std::vector<std::vector<std::string_view>> linesOf(std::string_view words) {
+    std::vector<std::vector<std::string_view>> lines(1);
+    while (!words.empty()) {
+        const std::string_view letter = firstLetter(words);
+        words.remove_prefix(letter.size());
+        if (letter == "\n") {
+            lines.emplace_back();
+        } else {
+            lines.back().push_back(letter);
+        }
+    }
+    return lines;
+}
+
 int widthOf(TTF_Font* font, const std::string& letters) {
     int width = 0;
     TTF_SizeUTF8(font, letters.c_str(), &width, nullptr);
@@ -54,6 +69,12 @@ void fillIn(Stencil& outline, const Stencil& letter) {
 
 }  // namespace
 
+std::string_view firstLetter(std::string_view words) {
+    std::size_t length = words.empty() ? 0 : 1;
+    while (length < words.size() && (words[length] & 0xc0) == 0x80) ++length;
+    return words.substr(0, length);
+}
+
 // The library counts its users, and each open font is one.
 Typeface::Typeface(const std::filesystem::path& file) : file_(file), em_(rulerEm) {
     TTF_Init();
@@ -82,30 +103,78 @@ TTF_Font* Typeface::pen(int em, int outline) {
 }
 
 double Typeface::advance(std::string_view letter, std::string_view next) {
-    const std::string pair = std::string(letter).append(next);
-    const auto found = [&]() -> std::optional<double> {
-        const std::scoped_lock lock(mutex_);
-        const auto known = advances_.find(pair);
-        return known == advances_.end() ? std::nullopt : std::optional(known->second);
-    };
-    if (const auto width = found()) return *width;
+    if (const auto width = knownAdvance(std::string(letter).append(next))) return *width;
     const std::scoped_lock measuring(penMutex_);
+    return measure(letter, next);
+}
+
+// One turn with the pen for all: a text that measured its letters one at a time waited for the
+// pen at each while other texts drew theirs.
+void Typeface::learnAdvances(std::string_view words) {
+    std::vector<std::pair<std::string_view, std::string_view>> unknown;
+    for (const std::vector<std::string_view>& line : linesOf(words)) {
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            const std::string_view next = at + 1 < line.size() ? line[at + 1] : "";
+            if (!knownAdvance(std::string(line[at]).append(next))) {
+                unknown.emplace_back(line[at], next);
+            }
+        }
+    }
+    if (unknown.empty()) return;
+    const std::scoped_lock measuring(penMutex_);
+    for (const auto& [letter, next] : unknown) measure(letter, next);
+}
+
+std::optional<double> Typeface::knownAdvance(const std::string& pair) {
+    const std::scoped_lock lock(mutex_);
+    const auto known = advances_.find(pair);
+    return known == advances_.end() ? std::nullopt : std::optional(known->second);
+}
+
+double Typeface::measure(std::string_view letter, std::string_view next) {
+    const std::string pair = std::string(letter).append(next);
     // Another thread may have measured it while this one waited for the pen.
-    if (const auto width = found()) return *width;
+    if (const auto width = knownAdvance(pair)) return *width;
     TTF_Font* ruler = pen(rulerEm, 0);
-    const int width = widthOf(ruler, padded(pair)) - widthOf(ruler, padded(next));
+    const auto [after, isNew] = paddedWidths_.try_emplace(std::string(next));
+    if (isNew) after->second = widthOf(ruler, padded(next));
+    const int width = widthOf(ruler, padded(pair)) - after->second;
     const std::scoped_lock lock(mutex_);
     return advances_[pair] = 1.0 * width / rulerEm;
 }
 
 std::shared_ptr<const Stencil> Typeface::stencil(std::string_view letter, int em, bool outlined) {
-    const Key key{std::string(letter), em, outlined};
-    if (auto found = known(key)) return found;
-    // An outline is filled in with its letter.
-    const std::shared_ptr<const Stencil> plain = outlined ? stencil(letter, em, false) : nullptr;
+    if (auto found = known({std::string(letter), em, outlined})) return found;
     const std::scoped_lock drawing(penMutex_);
+    return drawn(letter, em, outlined);
+}
+
+// The plain letters come first, since each change between plain and outlined costs the library
+// every letter that it had at hand.
+void Typeface::drawLetters(std::string_view words, int em, bool outlined) {
+    std::vector<std::string_view> unknown;
+    for (const std::vector<std::string_view>& line : linesOf(words)) {
+        unknown.insert(unknown.end(), line.begin(), line.end());
+    }
+    std::ranges::sort(unknown);
+    const auto repeated = std::ranges::unique(unknown);
+    unknown.erase(repeated.begin(), repeated.end());
+    std::erase_if(unknown, [&](std::string_view letter) {
+        return known({std::string(letter), em, outlined}) != nullptr;
+    });
+    if (unknown.empty()) return;
+    const std::scoped_lock drawing(penMutex_);
+    for (const bool outline : {false, outlined}) {
+        for (const std::string_view letter : unknown) drawn(letter, em, outline);
+    }
+}
+
+std::shared_ptr<const Stencil> Typeface::drawn(std::string_view letter, int em, bool outlined) {
+    const Key key{std::string(letter), em, outlined};
     // Another thread may have drawn it while this one waited for the pen.
     if (auto found = known(key)) return found;
+    // An outline is filled in with its letter.
+    const std::shared_ptr<const Stencil> plain = outlined ? drawn(letter, em, false) : nullptr;
     Stencil made =
         draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0);
     if (plain) fillIn(made, *plain);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -26,6 +27,9 @@ struct Stencil {
     std::vector<std::uint8_t> ink;
 };
 
+// The first character of `words`, in UTF-8.
+std::string_view firstLetter(std::string_view words);
+
 // One font, which several threads may use at once. A letter is one character in UTF-8, and measures
 // are in ems.
 class Typeface {
@@ -36,8 +40,13 @@ public:
     [[nodiscard]] double capHeight() const { return capHeight_; }
     // From the start of a letter to the start of the next, which may be none.
     double advance(std::string_view letter, std::string_view next);
+    // Measures at once what `advance` would for each letter of `words` and the one after it.
+    void learnAdvances(std::string_view words);
     // A letter at `em` pixels, from its start on the baseline.
     std::shared_ptr<const Stencil> stencil(std::string_view letter, int em, bool outlined);
+    // Draws at once what `stencil` would for each letter of `words`, plain and, if `outlined`,
+    // outlined as well.
+    void drawLetters(std::string_view words, int em, bool outlined);
 
 private:
     struct Close {
@@ -51,7 +60,12 @@ private:
         int ascent;
     };
 
-    // `pen`, `marginsAt`, `draw` and `keep` need the pen's lock.
+    std::optional<double> knownAdvance(const std::string& pair);
+
+    // `measure`, `drawn`, `pen`, `marginsAt`, `draw` and `keep` need the pen's lock.
+    double measure(std::string_view letter, std::string_view next);
+    // The stencil, drawn unless another thread drew it first.
+    std::shared_ptr<const Stencil> drawn(std::string_view letter, int em, bool outlined);
     // The font, set to that size and outline.
     TTF_Font* pen(int em, int outline);
     const Margins& marginsAt(int em);
@@ -66,11 +80,12 @@ private:
     double capHeight_ = 0;
     // One thread draws or measures at a time, while others look up what is known. Taken before
     // `mutex_`, never while it is held.
-    std::mutex penMutex_;  // over the three below
+    std::mutex penMutex_;  // over the four below
     std::unique_ptr<TTF_Font, Close> font_;
     int em_ = 0;
-    std::map<int, Margins> margins_;  // by em
-    std::mutex mutex_;                // over all below
+    std::map<int, Margins> margins_;           // by em
+    std::map<std::string, int> paddedWidths_;  // of a letter between spaces, at the ruler's em
+    std::mutex mutex_;                         // over all below
     std::map<std::string, double> advances_;
     std::map<Key, std::shared_ptr<const Stencil>> stencils_;
     std::size_t stencilBytes_ = 0;

@@ -9,20 +9,14 @@ namespace {
 constexpr double leading = 1.28;  // ems from one baseline to the next
 constexpr double shrinkStep = 0.96;
 
-std::string_view firstCharacter(std::string_view words) {
-    std::size_t length = 1;
-    while (length < words.size() && (words[length] & 0xc0) == 0x80) ++length;
-    return words.substr(0, length);
-}
-
 // In ems.
 Line setLine(std::string_view words, Typeface& typeface) {
     Line line;
     while (!words.empty()) {
-        const std::string_view character = firstCharacter(words);
+        const std::string_view character = firstLetter(words);
         words.remove_prefix(character.size());
         line.letters.push_back({character, line.width});
-        line.width += typeface.advance(character, firstCharacter(words));
+        line.width += typeface.advance(character, firstLetter(words));
     }
     return line;
 }

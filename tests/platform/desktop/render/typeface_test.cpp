@@ -1,0 +1,51 @@
+#include "platform/desktop/render/typeface.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace mirakosu::desktop {
+namespace {
+
+const std::filesystem::path font = std::filesystem::path(ASSETS) / "fonts" / "Mplus2-Black.otf";
+
+// Pairs that the font kerns, letters that come before or after several others, a letter of two
+// bytes, a line break and spaces.
+const std::string words = "Lv.!) LvW\n\"#é W!!";
+
+// Each letter with the one after it on its line, or none at the end of a line.
+std::vector<std::pair<std::string, std::string>> neighbours() {
+    return {{"L", "v"}, {"v", "."}, {".", "!"}, {"!", ")"},  {")", " "},
+            {" ", "L"}, {"v", "W"}, {"W", ""},  {"\"", "#"}, {"#", "é"},
+            {"é", " "}, {" ", "W"}, {"W", "!"}, {"!", "!"},  {"!", ""}};
+}
+
+// Each pair is measured by a font that has measured nothing else.
+TEST(Typeface, MeasuringATextAtOnceGivesWhatEachPairWouldOnItsOwn) {
+    Typeface atOnce(font);
+    atOnce.learnAdvances(words);
+    for (const auto& [letter, next] : neighbours()) {
+        EXPECT_EQ(atOnce.advance(letter, next), Typeface(font).advance(letter, next))
+            << letter << next;
+    }
+    EXPECT_NE(Typeface(font).advance("!", ")"), Typeface(font).advance("!", "a"))
+        << "no kerning to test";
+}
+
+TEST(Typeface, DrawingATextsLettersAtOnceGivesWhatEachWouldOnItsOwn) {
+    Typeface oneByOne(font);
+    Typeface atOnce(font);
+    atOnce.drawLetters(words, 64, true);
+    for (const auto& [letter, next] : neighbours()) {
+        for (const bool outlined : {false, true}) {
+            const auto made = atOnce.stencil(letter, 64, outlined);
+            const auto alone = oneByOne.stencil(letter, 64, outlined);
+            EXPECT_EQ(made->bounds, alone->bounds) << letter << outlined;
+            EXPECT_EQ(made->ink, alone->ink) << letter << outlined;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mirakosu::desktop
