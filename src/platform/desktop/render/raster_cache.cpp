@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -55,6 +57,10 @@ bool serves(Size made, Size shown, Sizing sizing, bool standsIn) {
 
 double mismatch(Size made, Size shown) {
     return std::abs(std::log(shown.w / made.w)) + std::abs(std::log(shown.h / made.h));
+}
+
+int laneOf(const scene::Text& text) {
+    return 1 + static_cast<int>(text.style.weight);
 }
 
 std::size_t bytesOf(const SharedRaster& raster) {
@@ -121,8 +127,9 @@ bool RasterCache::gather(Crew& crew, bool blocking,
     // The crew is woken for more than a few, or for more than one text, whose new letters may take
     // milliseconds.
     constexpr std::size_t few = 3;
-    std::vector<std::packaged_task<Raster()>> recipes = std::exchange(wanted_, {});
-    const std::size_t texts = std::exchange(textsWanted_, 0);
+    const auto texts =
+        std::ranges::count_if(wanted_, [](const Recipe& recipe) { return recipe.lane != 0; });
+    std::vector<std::packaged_task<Raster()>> recipes = inTurns(std::exchange(wanted_, {}));
     if (recipes.size() <= few && texts <= 1) {
         for (std::packaged_task<Raster()>& recipe : recipes) recipe();
     } else {
@@ -139,8 +146,26 @@ bool RasterCache::gather(Crew& crew, bool blocking,
     });
 }
 
-std::future<Raster> RasterCache::want(std::function<Raster()> recipe) {
-    return wanted_.emplace_back(std::move(recipe)).get_future();
+// The first recipe of each lane, then the second of each, and so on. In the order they came, a
+// frame's new texts of one weight, such as the news's titles, had every helper waiting for its
+// font while the texts of the other weights waited for a helper.
+std::vector<std::packaged_task<Raster()>> RasterCache::inTurns(std::vector<Recipe> recipes) {
+    std::map<int, int> taken;                        // by lane
+    std::vector<std::pair<int, std::size_t>> order;  // turn, recipe
+    for (std::size_t index = 0; index < recipes.size(); ++index) {
+        order.emplace_back(taken[recipes[index].lane]++, index);
+    }
+    std::ranges::stable_sort(order, {}, &std::pair<int, std::size_t>::first);
+    std::vector<std::packaged_task<Raster()>> tasks;
+    for (const std::size_t index : order | std::views::values) {
+        tasks.push_back(std::move(recipes[index].task));
+    }
+    return tasks;
+}
+
+std::future<Raster> RasterCache::want(std::function<Raster()> recipe, int lane) {
+    return wanted_.emplace_back(std::packaged_task<Raster()>(std::move(recipe)), lane)
+        .task.get_future();
 }
 
 bool standsInStill(const scene::Look& look, const Raster& raster, Size shown) {
@@ -201,12 +226,12 @@ void RasterCache::make(const scene::Look& look, Size size, Sizing sizing, Sizes&
     } else if (const auto* box = std::get_if<scene::Box>(&look)) {
         entry.making = want([box = *box, size] { return rasterise(box, size); });
     } else {
-        ++textsWanted_;
         entry.rough = sizing == Sizing::Changing;
         const Detail detail = entry.rough ? Detail::Rough : Detail::Fine;
-        entry.making = want([this, text = std::get<scene::Text>(look), size, detail] {
-            return lettering_.rasterise(text, size, detail);
-        });
+        const auto& text = std::get<scene::Text>(look);
+        entry.making =
+            want([this, text, size, detail] { return lettering_.rasterise(text, size, detail); },
+                 laneOf(text));
     }
     sizes.push_back(std::move(entry));
 }

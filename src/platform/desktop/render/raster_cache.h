@@ -73,6 +73,12 @@ private:
     struct Hash {
         std::size_t operator()(const scene::Look& look) const;
     };
+    // Recipes of one lane take turns at a lock of their own: the texts of a weight share its font.
+    // Lane 0 takes none.
+    struct Recipe {
+        std::packaged_task<Raster()> task;
+        int lane;
+    };
 
     void make(const scene::Look& look, Size size, Sizing sizing, Sizes& sizes);
     // Whether the picture was let go lately, which it no longer is.
@@ -80,7 +86,8 @@ private:
     void letGo(const scene::Look& look, Entry& entry);
     SharedRaster mirrorOf(Entry& entry);
     // Puts a raster on the list of those to be made in this frame.
-    std::future<Raster> want(std::function<Raster()> recipe);
+    std::future<Raster> want(std::function<Raster()> recipe, int lane = 0);
+    static std::vector<std::packaged_task<Raster()>> inTurns(std::vector<Recipe> recipes);
     template <typename Wait>
     bool collect(Wait isReady);
 
@@ -88,8 +95,7 @@ private:
     Lettering lettering_;
     Allowance decoding_;
     Workers workers_;
-    std::vector<std::packaged_task<Raster()>> wanted_;
-    std::size_t textsWanted_ = 0;  // how many of those are texts
+    std::vector<Recipe> wanted_;
     std::unordered_map<scene::Look, Sizes, Hash> looks_;
     std::deque<Gone> gone_;  // the last let go at the back
     Int frame_ = 0;
