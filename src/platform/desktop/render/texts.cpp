@@ -63,21 +63,22 @@ Raster Lettering::rasterise(const scene::Text& text, Size size, Detail detail) {
 
     // The em comes out a hair over the master when letters are drawn at their master's size.
     const Size shrink{std::min(1.0, em.w / master), std::min(1.0, em.h / master)};
-    typeface.drawLetters(text.words, master, text.style.outline.a != 0);
-    const auto print = [&](bool outlined) {
+    const bool outlined = text.style.outline.a != 0;
+    const Typeface::LetterStencils stencils = typeface.stencilsOf(text.words, master, outlined);
+    const auto print = [&](const Typeface::ByLetter& stencilOf) {
         Sheet sheet(raster.bounds);
-        if (outlined && text.style.outline.a == 0) return sheet;
         for (const Line& line : paragraph.lines) {
             const scene::Point start = toPixels.apply(line.start);
             for (const Letter& letter : line.letters) {
-                sheet.stamp(*typeface.stencil(letter.character, master, outlined),
+                sheet.stamp(*stencilOf.at(letter.character),
                             {start.x + letter.x * toPixels.a, std::round(start.y)}, shrink);
             }
         }
         return sheet;
     };
-    const std::vector<std::uint8_t> letters = print(false).shades();
-    const std::vector<std::uint8_t> outlines = print(true).shades();
+    const std::vector<std::uint8_t> letters = print(stencils.plain).shades();
+    const std::vector<std::uint8_t> outlines =
+        (outlined ? print(stencils.outlined) : Sheet(raster.bounds)).shades();
 
     const Shading fill(text.style.fill, raster.bounds, body);
     const Pixel outline = pixelOf(text.style.outline);

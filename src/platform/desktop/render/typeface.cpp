@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "platform/desktop/render/raster.h"
@@ -19,19 +20,20 @@ std::string padded(std::string_view letters) {
     return " " + std::string(letters) + " ";
 }
 
-// The letters of each line of `words`.
+// The letters of each line of `words`, broken where typesetting breaks them.
 std::vector<std::vector<std::string_view>> linesOf(std::string_view words) {
-    std::vector<std::vector<std::string_view>> lines(1);
-    while (!words.empty()) {
-        const std::string_view letter = firstLetter(words);
-        words.remove_prefix(letter.size());
-        if (letter == "\n") {
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(letter);
+    std::vector<std::vector<std::string_view>> lines;
+    while (true) {
+        const std::size_t end = words.find('\n');
+        std::string_view line = words.substr(0, end);
+        std::vector<std::string_view>& letters = lines.emplace_back();
+        while (!line.empty()) {
+            letters.push_back(firstLetter(line));
+            line.remove_prefix(letters.back().size());
         }
+        if (end == std::string_view::npos) return lines;
+        words.remove_prefix(end + 1);
     }
-    return lines;
 }
 
 int widthOf(TTF_Font* font, const std::string& letters) {
@@ -109,26 +111,23 @@ double Typeface::advance(std::string_view letter, std::string_view next) {
 }
 
 // One turn with the pen for all: a text that measured its letters one at a time waited for the
-// pen at each while other texts drew theirs.
+// pen at each while other texts drew theirs. A line may break at a space, and then ends with the
+// letter before it.
 void Typeface::learnAdvances(std::string_view words) {
-    std::vector<std::pair<std::string_view, std::string_view>> unknown;
+    std::set<std::pair<std::string_view, std::string_view>> unknown;
+    const auto learn = [&](std::string_view letter, std::string_view next) {
+        if (!knownAdvance(std::string(letter).append(next))) unknown.emplace(letter, next);
+    };
     for (const std::vector<std::string_view>& line : linesOf(words)) {
         for (std::size_t at = 0; at < line.size(); ++at) {
             const std::string_view next = at + 1 < line.size() ? line[at + 1] : "";
-            if (!knownAdvance(std::string(line[at]).append(next))) {
-                unknown.emplace_back(line[at], next);
-            }
+            learn(line[at], next);
+            if (next == " ") learn(line[at], "");
         }
     }
     if (unknown.empty()) return;
     const std::scoped_lock measuring(penMutex_);
     for (const auto& [letter, next] : unknown) measure(letter, next);
-}
-
-std::optional<double> Typeface::knownAdvance(const std::string& pair) {
-    const std::scoped_lock lock(mutex_);
-    const auto known = advances_.find(pair);
-    return known == advances_.end() ? std::nullopt : std::optional(known->second);
 }
 
 double Typeface::measure(std::string_view letter, std::string_view next) {
@@ -143,42 +142,62 @@ double Typeface::measure(std::string_view letter, std::string_view next) {
     return advances_[pair] = 1.0 * width / rulerEm;
 }
 
-std::shared_ptr<const Stencil> Typeface::stencil(std::string_view letter, int em, bool outlined) {
-    if (auto found = known({std::string(letter), em, outlined})) return found;
-    const std::scoped_lock drawing(penMutex_);
-    return drawn(letter, em, outlined);
-}
-
 // The plain letters come first, since each change between plain and outlined costs the library
-// every letter that it had at hand.
-void Typeface::drawLetters(std::string_view words, int em, bool outlined) {
-    std::vector<std::string_view> unknown;
+// every letter that it had at hand. The text holds on to its stencils, which the cache lets go of
+// all at once when it is full.
+Typeface::LetterStencils Typeface::stencilsOf(std::string_view words, int em, bool outlined) {
+    std::vector<std::string_view> letters;
     for (const std::vector<std::string_view>& line : linesOf(words)) {
-        unknown.insert(unknown.end(), line.begin(), line.end());
+        letters.insert(letters.end(), line.begin(), line.end());
     }
-    std::ranges::sort(unknown);
-    const auto repeated = std::ranges::unique(unknown);
-    unknown.erase(repeated.begin(), repeated.end());
-    std::erase_if(unknown, [&](std::string_view letter) {
-        return known({std::string(letter), em, outlined}) != nullptr;
-    });
-    if (unknown.empty()) return;
+    std::ranges::sort(letters);
+    const auto repeated = std::ranges::unique(letters);
+    letters.erase(repeated.begin(), repeated.end());
+
+    LetterStencils stencils;
+    const auto lookUp = [&](bool outline, ByLetter& found) {
+        for (const std::string_view letter : letters) {
+            if (auto stencil = known({std::string(letter), em, outline})) {
+                found.emplace(letter, std::move(stencil));
+            }
+        }
+        return found.size() == letters.size();
+    };
+    bool allKnown = lookUp(false, stencils.plain);
+    if (outlined) allKnown = lookUp(true, stencils.outlined) && allKnown;
+    if (allKnown) return stencils;
+
     const std::scoped_lock drawing(penMutex_);
-    for (const bool outline : {false, outlined}) {
-        for (const std::string_view letter : unknown) drawn(letter, em, outline);
+    for (const std::string_view letter : letters) {
+        if (!stencils.plain.contains(letter)) {
+            stencils.plain.emplace(letter, drawOnce(letter, em, nullptr));
+        }
     }
+    if (!outlined) return stencils;
+    for (const std::string_view letter : letters) {
+        if (!stencils.outlined.contains(letter)) {
+            stencils.outlined.emplace(letter,
+                                      drawOnce(letter, em, stencils.plain.at(letter).get()));
+        }
+    }
+    return stencils;
 }
 
-std::shared_ptr<const Stencil> Typeface::drawn(std::string_view letter, int em, bool outlined) {
-    const Key key{std::string(letter), em, outlined};
+std::shared_ptr<const Stencil> Typeface::drawOnce(std::string_view letter, int em,
+                                                  const Stencil* plain) {
+    const Key key{std::string(letter), em, plain != nullptr};
     // Another thread may have drawn it while this one waited for the pen.
     if (auto found = known(key)) return found;
-    // An outline is filled in with its letter.
-    const std::shared_ptr<const Stencil> plain = outlined ? drawn(letter, em, false) : nullptr;
-    Stencil made =
-        draw(letter, em, outlined ? static_cast<int>(std::lround(em * outlineReach)) : 0);
+    const int outline = plain ? static_cast<int>(std::lround(em * outlineReach)) : 0;
+    Stencil made = draw(letter, em, outline);
     if (plain) fillIn(made, *plain);
     return keep(key, std::move(made));
+}
+
+std::optional<double> Typeface::knownAdvance(const std::string& pair) {
+    const std::scoped_lock lock(mutex_);
+    const auto known = advances_.find(pair);
+    return known == advances_.end() ? std::nullopt : std::optional(known->second);
 }
 
 std::shared_ptr<const Stencil> Typeface::known(const Key& key) {

@@ -40,13 +40,18 @@ public:
     [[nodiscard]] double capHeight() const { return capHeight_; }
     // From the start of a letter to the start of the next, which may be none.
     double advance(std::string_view letter, std::string_view next);
-    // Measures at once what `advance` would for each letter of `words` and the one after it.
+    // Measures at once what `advance` would give for each letter of `words` and the one after it
+    // on its line.
     void learnAdvances(std::string_view words);
-    // A letter at `em` pixels, from its start on the baseline.
-    std::shared_ptr<const Stencil> stencil(std::string_view letter, int em, bool outlined);
-    // Draws at once what `stencil` would for each letter of `words`, plain and, if `outlined`,
-    // outlined as well.
-    void drawLetters(std::string_view words, int em, bool outlined);
+
+    using ByLetter = std::map<std::string_view, std::shared_ptr<const Stencil>>;
+    // Each letter at `em` pixels, from its start on the baseline.
+    struct LetterStencils {
+        ByLetter plain;
+        ByLetter outlined;  // filled in with the letter
+    };
+    // The stencils of the letters of `words`, outlined ones only if `outlined`.
+    LetterStencils stencilsOf(std::string_view words, int em, bool outlined);
 
 private:
     struct Close {
@@ -60,16 +65,17 @@ private:
         int ascent;
     };
 
-    std::optional<double> knownAdvance(const std::string& pair);
-
-    // `measure`, `drawn`, `pen`, `marginsAt`, `draw` and `keep` need the pen's lock.
+    // `measure`, `drawOnce`, `pen`, `marginsAt`, `draw` and `keep` need the pen's lock.
     double measure(std::string_view letter, std::string_view next);
-    // The stencil, drawn unless another thread drew it first.
-    std::shared_ptr<const Stencil> drawn(std::string_view letter, int em, bool outlined);
+    // The letter's stencil, or its outline filled in with `plain` if one is given, drawn unless
+    // another thread drew it first.
+    std::shared_ptr<const Stencil> drawOnce(std::string_view letter, int em, const Stencil* plain);
     // The font, set to that size and outline.
     TTF_Font* pen(int em, int outline);
     const Margins& marginsAt(int em);
     Stencil draw(std::string_view letter, int em, int outline);
+    // The advance if it is measured already.
+    std::optional<double> knownAdvance(const std::string& pair);
     // The stencil if it is known already, or null.
     std::shared_ptr<const Stencil> known(const Key& key);
     // Kept by the thread that drew it, which looked for it again once it had the pen, so that none

@@ -1,5 +1,6 @@
 #include "platform/desktop/render/typeface.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,22 +30,22 @@ TEST(Typeface, MeasuringATextAtOnceGivesWhatEachPairWouldOnItsOwn) {
         EXPECT_EQ(atOnce.advance(letter, next), Typeface(font).advance(letter, next))
             << letter << next;
     }
-    EXPECT_NE(Typeface(font).advance("!", ")"), Typeface(font).advance("!", "a"))
-        << "no kerning to test";
+    // As it was measured before any of this.
+    EXPECT_EQ(std::lround(1000 * atOnce.advance("!", ")")), 365);
+    EXPECT_EQ(std::lround(1000 * atOnce.advance("!", "!")), 365);
 }
 
 TEST(Typeface, DrawingATextsLettersAtOnceGivesWhatEachWouldOnItsOwn) {
-    Typeface oneByOne(font);
-    Typeface atOnce(font);
-    atOnce.drawLetters(words, 64, true);
+    const Typeface::LetterStencils atOnce = Typeface(font).stencilsOf(words, 64, true);
     for (const auto& [letter, next] : neighbours()) {
-        for (const bool outlined : {false, true}) {
-            const auto made = atOnce.stencil(letter, 64, outlined);
-            const auto alone = oneByOne.stencil(letter, 64, outlined);
-            EXPECT_EQ(made->bounds, alone->bounds) << letter << outlined;
-            EXPECT_EQ(made->ink, alone->ink) << letter << outlined;
+        const Typeface::LetterStencils alone = Typeface(font).stencilsOf(letter, 64, true);
+        for (const auto& [made, drawnAlone] :
+             {std::pair(atOnce.plain, alone.plain), std::pair(atOnce.outlined, alone.outlined)}) {
+            EXPECT_EQ(made.at(letter)->bounds, drawnAlone.at(letter)->bounds) << letter;
+            EXPECT_EQ(made.at(letter)->ink, drawnAlone.at(letter)->ink) << letter;
         }
     }
+    EXPECT_TRUE(Typeface(font).stencilsOf(words, 64, false).outlined.empty());
 }
 
 }  // namespace
