@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -59,6 +58,7 @@ double mismatch(Size made, Size shown) {
     return std::abs(std::log(shown.w / made.w)) + std::abs(std::log(shown.h / made.h));
 }
 
+// Lettering keeps a font for each weight.
 int laneOf(const scene::Text& text) {
     return 1 + static_cast<int>(text.style.weight);
 }
@@ -127,8 +127,7 @@ bool RasterCache::gather(Crew& crew, bool blocking,
     // The crew is woken for more than a few, or for more than one text, whose new letters may take
     // milliseconds.
     constexpr std::size_t few = 3;
-    const auto texts =
-        std::ranges::count_if(wanted_, [](const Recipe& recipe) { return recipe.lane != 0; });
+    const auto texts = std::ranges::count_if(wanted_, &Recipe::isText);
     std::vector<std::packaged_task<Raster()>> recipes = inTurns(std::exchange(wanted_, {}));
     if (recipes.size() <= few && texts <= 1) {
         for (std::packaged_task<Raster()>& recipe : recipes) recipe();
@@ -146,20 +145,26 @@ bool RasterCache::gather(Crew& crew, bool blocking,
     });
 }
 
-// The first recipe of each lane, then the second of each, and so on. In the order they came, a
-// frame's new texts of one weight, such as the news's titles, had every helper waiting for its
-// font while the texts of the other weights waited for a helper.
+// The first recipe of each lane, then the second of each, and so on, the texts first in each
+// turn since they take longest. In the order they came, a frame's new texts of one weight, such as
+// the news's titles, had every helper waiting for its font while the texts of the other weights
+// waited for a helper.
 std::vector<std::packaged_task<Raster()>> RasterCache::inTurns(std::vector<Recipe> recipes) {
-    std::map<int, int> taken;                        // by lane
-    std::vector<std::pair<int, std::size_t>> order;  // turn, recipe
+    struct Place {
+        int turn;
+        bool quick;  // a box or a mirrored copy
+        std::size_t recipe;
+    };
+    std::map<int, int> taken;  // by lane
+    std::vector<Place> order;
     for (std::size_t index = 0; index < recipes.size(); ++index) {
-        order.emplace_back(taken[recipes[index].lane]++, index);
+        const Recipe& recipe = recipes[index];
+        order.push_back({taken[recipe.lane]++, !recipe.isText(), index});
     }
-    std::ranges::stable_sort(order, {}, &std::pair<int, std::size_t>::first);
+    std::ranges::stable_sort(order, {},
+                             [](const Place& place) { return std::pair(place.turn, place.quick); });
     std::vector<std::packaged_task<Raster()>> tasks;
-    for (const std::size_t index : order | std::views::values) {
-        tasks.push_back(std::move(recipes[index].task));
-    }
+    for (const Place& place : order) tasks.push_back(std::move(recipes[place.recipe].task));
     return tasks;
 }
 

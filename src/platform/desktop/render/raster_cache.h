@@ -73,11 +73,13 @@ private:
     struct Hash {
         std::size_t operator()(const scene::Look& look) const;
     };
-    // Recipes of one lane take turns at a lock of their own: the texts of a weight share its font.
-    // Lane 0 takes none.
+    // The recipes of one lane share a lock: the texts of one weight share its font. Lane 0, of
+    // boxes and mirrored copies, takes none.
     struct Recipe {
         std::packaged_task<Raster()> task;
         int lane;
+
+        [[nodiscard]] bool isText() const { return lane != 0; }
     };
 
     void make(const scene::Look& look, Size size, Sizing sizing, Sizes& sizes);
