@@ -6,6 +6,8 @@
 namespace mirakosu::growth {
 namespace {
 
+constexpr std::string_view resetLoop = "skillreset";
+
 bool canRaise(GameState& state, const Skill& skill) {
     return state.skillPoints() > 0 && state.skillLevel(skill.number) < skill.cap;
 }
@@ -26,20 +28,28 @@ bool canReset(GameState& state) {
            state.skillPoints() <= mostPointsLeftToReset;
 }
 
+// Gives back the one point that each level after the first has earned.
+void resetSkills(GameState& state) {
+    if (state.resetskills != Request::Pending) return;
+    state.skillPoints() = state.playerLevel() - 1;
+    for (const Skill& skill : skills) state.skillLevel(skill.number) = 1;
+    state.resetskills = Request::Idle;
+    state.requestSave();
+}
+
+// The reset takes place in the next frame, after the page's own loop, on whatever screen is
+// shown by then: a reset paid just before the page was left was lost with its gems.
 void payForReset(Game& game) {
     if (!canReset(game.state)) return;
 
     game.sounds.click();
     game.state.gems() -= skillResetGems;
     game.state.resetskills = Request::Pending;
-}
-
-// Gives back the one point that each level after the first has earned.
-void resetSkills(GameState& state) {
-    state.skillPoints() = state.playerLevel() - 1;
-    for (const Skill& skill : skills) state.skillLevel(skill.number) = 1;
-    state.resetskills = Request::Idle;
-    state.requestSave();
+    game.scene.loops.define(resetLoop, [&game] {
+        resetSkills(game.state);
+        game.scene.loops.remove(resetLoop);
+    });
+    game.scene.loops.add(resetLoop);
 }
 
 void showSkill(Clip& page, GameState& state, const Skill& skill) {
@@ -57,7 +67,6 @@ void updatePage(Clip& screen, GameState& state) {
     page["totalx"].setText("Skill Points: " + std::to_string(state.skillPoints()));
     for (const Skill& skill : skills) showSkill(page, state, skill);
     ui::dim(screen["resetspbt"], !canReset(state));
-    if (state.resetskills == Request::Pending) resetSkills(state);
 }
 
 }  // namespace
@@ -66,7 +75,8 @@ void enterSkills(Game& game) {
     GameState& state = game.state;
     Clip& screen = game.stage.screen;
     layOutSkills(screen);
-    state.resetskills = Request::Idle;
+    // A reset paid just before the page was entered again is not dropped.
+    resetSkills(state);
 
     screen["resetspbt"].onClick = [&game] { payForReset(game); };
     for (const Skill& skill : skills) {

@@ -130,5 +130,24 @@ TEST_F(GrowthTest, ResetIsPaidOnceAndOnlyWhenAllowed) {
     }
 }
 
+// Home is gone to at once, and the skills tab enters the page again.
+TEST_F(GrowthTest, AResetPaidAsThePageIsLeftStillTakesPlaceAndIsSaved) {
+    state().playerLevel() = 20;
+    for (const char* away : {"homebt", "skillbt"}) {
+        state().gems() = 9;
+        state().skillPoints() = 3;
+        state().skillLevel(5) = 9;
+        open(Screen::Skills);
+        tap("resetspbt");
+        tap(away);
+        tick(2);
+        EXPECT_EQ(state().gems(), 7) << away;
+        EXPECT_EQ(state().skillPoints(), 19) << away;
+        EXPECT_EQ(state().skillLevel(5), 1) << away;
+        EXPECT_EQ(storage.valueOf("o3"), 7) << away;
+        EXPECT_EQ(storage.valueOf("o25"), 1) << away;
+    }
+}
+
 }  // namespace
 }  // namespace mirakosu
