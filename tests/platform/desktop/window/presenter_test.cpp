@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -122,6 +123,19 @@ TEST(Presenter, SharedMemoryShowsWhatIsPresentedAtEverySize) {
 }
 
 TEST(Presenter, TheOneChosenForTheDisplayShowsWhatIsPresentedAtEverySize) {
+    showsWhatIsPresented(makePresenter);
+}
+
+// Run by apart_test.sh. The server refuses the memory only after the presenter has asked for it.
+TEST(Presenter, ServerApartRefusesSharedMemoryAndTheOneChosenShowsWhatIsPresented) {
+    if (std::getenv("PRESENTER_SERVER_APART") == nullptr) GTEST_SKIP() << "for apart_test.sh";
+    {
+        const Display display;
+        const Owned<SDL_Window, SDL_DestroyWindow> window(
+            SDL_CreateWindow("presenter", 0, 0, 320, 200, 0));
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(makeSharedMemoryPresenter(*window));
+    }
     showsWhatIsPresented(makePresenter);
 }
 
