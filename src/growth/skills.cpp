@@ -6,8 +6,6 @@
 namespace mirakosu::growth {
 namespace {
 
-constexpr std::string_view resetLoop = "skillreset";
-
 bool canRaise(GameState& state, const Skill& skill) {
     return state.skillPoints() > 0 && state.skillLevel(skill.number) < skill.cap;
 }
@@ -38,18 +36,15 @@ void resetSkills(GameState& state) {
 }
 
 // The reset takes place in the next frame, after the page's own loop, on whatever screen is
-// shown by then: a reset paid just before the page was left was lost with its gems.
+// shown by then, or before the game saves on leaving: a reset paid just before the page was left
+// was lost with its gems.
 void payForReset(Game& game) {
     if (!canReset(game.state)) return;
 
     game.sounds.click();
     game.state.gems() -= skillResetGems;
     game.state.resetskills = Request::Pending;
-    game.scene.loops.define(resetLoop, [&game] {
-        resetSkills(game.state);
-        game.scene.loops.remove(resetLoop);
-    });
-    game.scene.loops.add(resetLoop);
+    game.inNextFrame("skillreset", [&game] { resetSkills(game.state); });
 }
 
 void showSkill(Clip& page, GameState& state, const Skill& skill) {

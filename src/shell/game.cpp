@@ -1,5 +1,7 @@
 #include "shell/game.h"
 
+#include <utility>
+
 #include "shell/lifecycle.h"
 #include "shell/saving.h"
 
@@ -38,6 +40,22 @@ void Game::everyTick(std::string_view id, std::function<void()> function) {
     scene.loops.add(id);
 }
 
+void Game::inNextFrame(std::string_view id, std::function<void()> work) {
+    due_.insert_or_assign(std::string(id), std::move(work));
+    scene.loops.define(id, [this, name = std::string(id)] {
+        scene.loops.remove(name);
+        if (auto due = due_.extract(name)) due.mapped()();
+    });
+    scene.loops.add(id);
+}
+
+void Game::doWhatIsDue() {
+    for (auto& [id, work] : std::exchange(due_, {})) {
+        scene.loops.remove(id);
+        work();
+    }
+}
+
 scene::Action Game::clicking(scene::Action action) {
     return [this, act = std::move(action)] {
         sounds.click();
@@ -52,6 +70,7 @@ void Game::tick() {
 void Game::deactivate() {
     inFront_ = false;
     scene.cancelTouch();
+    doWhatIsDue();
     handleDeactivate(*this);
 }
 
@@ -61,6 +80,7 @@ void Game::activate() {
 }
 
 void Game::leave() {
+    doWhatIsDue();
     saveOnLeaving(*this);
 }
 

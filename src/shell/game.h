@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/scene/scene.h"
@@ -51,6 +53,10 @@ public:
     // until the next go-to, so it may hold on to the screen's clips.
     void everyTick(std::string_view id, std::function<void()> function);
 
+    // Runs `work` once in the next frame, after the per-frame functions registered before it; or
+    // at once, before the game saves, if the game is left or goes to the background first.
+    void inNextFrame(std::string_view id, std::function<void()> work);
+
     // A button's handler that plays the click and then acts.
     [[nodiscard]] scene::Action clicking(scene::Action action);
 
@@ -65,7 +71,10 @@ public:
     void leave();
 
 private:
+    void doWhatIsDue();
+
     std::map<Screen, Entry> entries_;
+    std::map<std::string, std::function<void()>, std::less<>> due_;  // in the next frame, by id
     Screen shown_ = Screen::Boot;
     Int visit_ = 0;
     bool inFront_ = true;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/play_test.h"
 
 namespace mirakosu {
@@ -127,25 +129,47 @@ TEST_F(GrowthTest, ResetIsPaidOnceAndOnlyWhenAllowed) {
         EXPECT_EQ(state().gems(), allowed ? gems - 2 : gems);
         EXPECT_EQ(state().skillPoints(), allowed ? 19 : points);
         EXPECT_EQ(state().skillLevel(5), allowed ? 1 : 9);
+        // The page writes its texts before the reset takes place.
+        EXPECT_EQ(text("totalx"), "Skill Points: " + std::to_string(points));
+        tick();
+        EXPECT_EQ(text("totalx"), "Skill Points: " + std::to_string(allowed ? 19 : points));
     }
 }
 
-// Home is gone to at once, and the skills tab enters the page again.
-TEST_F(GrowthTest, AResetPaidAsThePageIsLeftStillTakesPlaceAndIsSaved) {
+// Home is gone to at once, and the skills tab enters the page again. Leaving the game, or going to
+// the background, saves at once.
+TEST_F(GrowthTest, AResetPaidJustBeforeThePageOrTheGameIsLeftStillTakesPlaceAndIsSaved) {
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"home tab",
+         [this] {
+             tap("homebt");
+             tick(2);
+         }},
+        {"skills tab",
+         [this] {
+             tap("skillbt");
+             tick(2);
+         }},
+        {"leaving the game", [this] { game().leave(); }},
+        {"the background", [this] { game().deactivate(); }},
+    };
     state().playerLevel() = 20;
-    for (const char* away : {"homebt", "skillbt"}) {
+    for (const auto& [way, leave] : ways) {
         state().gems() = 9;
         state().skillPoints() = 3;
         state().skillLevel(5) = 9;
         open(Screen::Skills);
         tap("resetspbt");
-        tap(away);
-        tick(2);
-        EXPECT_EQ(state().gems(), 7) << away;
-        EXPECT_EQ(state().skillPoints(), 19) << away;
-        EXPECT_EQ(state().skillLevel(5), 1) << away;
-        EXPECT_EQ(storage.valueOf("o3"), 7) << away;
-        EXPECT_EQ(storage.valueOf("o25"), 1) << away;
+        leave();
+        EXPECT_EQ(state().gems(), 7) << way;
+        EXPECT_EQ(state().skillPoints(), 19) << way;
+        EXPECT_EQ(state().skillLevel(5), 1) << way;
+        EXPECT_EQ(storage.valueOf("o3"), 7) << way;
+        EXPECT_EQ(storage.valueOf("o25"), 1) << way;
+        game().activate();
     }
 }
 
