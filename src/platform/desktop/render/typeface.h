@@ -50,7 +50,8 @@ public:
         ByLetter plain;
         ByLetter outlined;  // filled in with the letter
     };
-    // The stencils of the letters of `words`, outlined ones only if `outlined`.
+    // The stencils of the letters of `words`, outlined ones only if `outlined`. The keys point
+    // into `words`.
     LetterStencils stencilsOf(std::string_view words, int em, bool outlined);
 
 private:

@@ -1,6 +1,5 @@
 #include "platform/desktop/render/typeface.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,12 @@ const std::filesystem::path font = std::filesystem::path(ASSETS) / "fonts" / "Mp
 // bytes, a line break and spaces.
 const std::string words = "Lv.!) LvW\n\"#é W!!";
 
-// Each letter with the one after it on its line, or none at the end of a line.
+// Each letter with the one after it on its line, or none at the end of a line, which a line that
+// breaks at a space has too.
 std::vector<std::pair<std::string, std::string>> neighbours() {
-    return {{"L", "v"}, {"v", "."}, {".", "!"}, {"!", ")"},  {")", " "},
-            {" ", "L"}, {"v", "W"}, {"W", ""},  {"\"", "#"}, {"#", "é"},
-            {"é", " "}, {" ", "W"}, {"W", "!"}, {"!", "!"},  {"!", ""}};
+    return {{"L", "v"}, {"v", "."}, {".", "!"}, {"!", ")"},  {")", " "}, {")", ""},
+            {" ", "L"}, {"v", "W"}, {"W", ""},  {"\"", "#"}, {"#", "é"}, {"é", " "},
+            {"é", ""},  {" ", "W"}, {"W", "!"}, {"!", "!"},  {"!", ""}};
 }
 
 // Each pair is measured by a font that has measured nothing else.
@@ -30,9 +30,8 @@ TEST(Typeface, MeasuringATextAtOnceGivesWhatEachPairWouldOnItsOwn) {
         EXPECT_EQ(atOnce.advance(letter, next), Typeface(font).advance(letter, next))
             << letter << next;
     }
-    // As it was measured before any of this.
-    EXPECT_EQ(std::lround(1000 * atOnce.advance("!", ")")), 365);
-    EXPECT_EQ(std::lround(1000 * atOnce.advance("!", "!")), 365);
+    EXPECT_NE(Typeface(font).advance("!", ")"), Typeface(font).advance("!", "a"))
+        << "no kerning to test";
 }
 
 TEST(Typeface, DrawingATextsLettersAtOnceGivesWhatEachWouldOnItsOwn) {

@@ -4,6 +4,13 @@
 # its own.
 set -euo pipefail
 
-unshare --ipc true 2>/dev/null || exit 77
-export PRESENTER_SERVER_APART=1
-exec unshare --ipc "$1" --gtest_filter='Presenter.ServerApart*' --gtest_brief=1
+apart=(unshare --ipc)
+"${apart[@]}" true 2>/dev/null || apart=(unshare --user --map-root-user --ipc)
+"${apart[@]}" true 2>/dev/null || exit 77
+output=$(PRESENTER_SERVER_APART=1 "${apart[@]}" "$1" --gtest_filter='Presenter.ServerApart*' 2>&1) || {
+    echo "$output"
+    exit 1
+}
+echo "$output"
+# A filter that matches nothing passes too.
+grep -q '^\[  PASSED  \] 1 test\.' <<<"$output"
