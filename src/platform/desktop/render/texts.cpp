@@ -46,7 +46,6 @@ Lettering::Lettering(const std::filesystem::path& fonts)
 
 Raster Lettering::rasterise(const scene::Text& text, Size size, Detail detail) {
     Typeface& typeface = typefaces_.at(static_cast<std::size_t>(text.style.weight));
-    typeface.learnAdvances(text.words);
     const Paragraph paragraph = typeset(text, typeface);
 
     // Letters larger than their master are made at its size, and stretched as they are painted.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <set>
 #include <stdexcept>
 
 #include "platform/desktop/render/raster.h"
@@ -104,36 +102,43 @@ TTF_Font* Typeface::pen(int em, int outline) {
     return font_.get();
 }
 
-double Typeface::advance(std::string_view letter, std::string_view next) {
-    if (const auto width = knownAdvance(std::string(letter).append(next))) return *width;
-    const std::scoped_lock measuring(penMutex_);
-    return measure(letter, next);
-}
-
-// One turn with the pen for all: a text that measured its letters one at a time waited for the
-// pen at each while other texts drew theirs. A line may break at a space, and then ends with the
-// letter before it.
-void Typeface::learnAdvances(std::string_view words) {
-    std::set<std::pair<std::string_view, std::string_view>> unknown;
-    const auto learn = [&](std::string_view letter, std::string_view next) {
-        if (!knownAdvance(std::string(letter).append(next))) unknown.emplace(letter, next);
-    };
+// Looked up under one lock, and what is new measured in one turn with the pen: a text that took
+// the locks for each pair waited at each while other texts drew their letters.
+Typeface::Advances Typeface::advancesOf(std::string_view words) {
+    Advances advances;
     for (const std::vector<std::string_view>& line : linesOf(words)) {
         for (std::size_t at = 0; at < line.size(); ++at) {
             const std::string_view next = at + 1 < line.size() ? line[at + 1] : "";
-            learn(line[at], next);
-            if (next == " ") learn(line[at], "");
+            advances.try_emplace({line[at], next});
+            if (next == " ") advances.try_emplace({line[at], ""});
         }
     }
-    if (unknown.empty()) return;
+    std::vector<std::pair<std::string_view, std::string_view>> unknown;
+    {
+        const std::scoped_lock lock(mutex_);
+        for (auto& [pair, advance] : advances) {
+            const auto known = advances_.find(std::string(pair.first).append(pair.second));
+            if (known == advances_.end()) {
+                unknown.push_back(pair);
+            } else {
+                advance = known->second;
+            }
+        }
+    }
+    if (unknown.empty()) return advances;
     const std::scoped_lock measuring(penMutex_);
-    for (const auto& [letter, next] : unknown) measure(letter, next);
+    for (const auto& pair : unknown) advances[pair] = measure(pair.first, pair.second);
+    return advances;
 }
 
 double Typeface::measure(std::string_view letter, std::string_view next) {
     const std::string pair = std::string(letter).append(next);
-    // Another thread may have measured it while this one waited for the pen.
-    if (const auto width = knownAdvance(pair)) return *width;
+    {
+        // Another thread may have measured it while this one waited for the pen.
+        const std::scoped_lock lock(mutex_);
+        const auto known = advances_.find(pair);
+        if (known != advances_.end()) return known->second;
+    }
     TTF_Font* ruler = pen(rulerEm, 0);
     const auto [after, isNew] = paddedWidths_.try_emplace(std::string(next));
     if (isNew) after->second = widthOf(ruler, padded(next));
@@ -156,10 +161,10 @@ Typeface::LetterStencils Typeface::stencilsOf(std::string_view words, int em, bo
 
     LetterStencils stencils;
     const auto lookUp = [&](bool outline, ByLetter& found) {
+        const std::scoped_lock lock(mutex_);
         for (const std::string_view letter : letters) {
-            if (auto stencil = known({std::string(letter), em, outline})) {
-                found.emplace(letter, std::move(stencil));
-            }
+            const auto known = stencils_.find({std::string(letter), em, outline});
+            if (known != stencils_.end()) found.emplace(letter, known->second);
         }
         return found.size() == letters.size();
     };
@@ -192,12 +197,6 @@ std::shared_ptr<const Stencil> Typeface::drawOnce(std::string_view letter, int e
     Stencil made = draw(letter, em, outline);
     if (plain) fillIn(made, *plain);
     return keep(key, std::move(made));
-}
-
-std::optional<double> Typeface::knownAdvance(const std::string& pair) {
-    const std::scoped_lock lock(mutex_);
-    const auto known = advances_.find(pair);
-    return known == advances_.end() ? std::nullopt : std::optional(known->second);
 }
 
 std::shared_ptr<const Stencil> Typeface::known(const Key& key) {

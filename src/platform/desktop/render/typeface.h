@@ -5,10 +5,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -38,11 +38,11 @@ public:
     explicit Typeface(const std::filesystem::path& file);
 
     [[nodiscard]] double capHeight() const { return capHeight_; }
-    // From the start of a letter to the start of the next, which may be none.
-    double advance(std::string_view letter, std::string_view next);
-    // Measures at once what `advance` would give for each letter of `words` and the one after it
-    // on its line.
-    void learnAdvances(std::string_view words);
+    // From the start of a letter to the start of the next on its line, which may be none.
+    using Advances = std::map<std::pair<std::string_view, std::string_view>, double>;
+    // Of each letter of `words` and the one after it on its line, and of each before a space with
+    // none, since a line may break there. The keys point into `words`.
+    Advances advancesOf(std::string_view words);
 
     using ByLetter = std::map<std::string_view, std::shared_ptr<const Stencil>>;
     // Each letter at `em` pixels, from its start on the baseline.
@@ -75,8 +75,6 @@ private:
     TTF_Font* pen(int em, int outline);
     const Margins& marginsAt(int em);
     Stencil draw(std::string_view letter, int em, int outline);
-    // The advance if it is measured already.
-    std::optional<double> knownAdvance(const std::string& pair);
     // The stencil if it is known already, or null.
     std::shared_ptr<const Stencil> known(const Key& key);
     // Kept by the thread that drew it, which looked for it again once it had the pen, so that none

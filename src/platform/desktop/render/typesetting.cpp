@@ -10,20 +10,21 @@ constexpr double leading = 1.28;  // ems from one baseline to the next
 constexpr double shrinkStep = 0.96;
 
 // In ems.
-Line setLine(std::string_view words, Typeface& typeface) {
+Line setLine(std::string_view words, const Typeface::Advances& advances) {
     Line line;
     while (!words.empty()) {
         const std::string_view character = firstLetter(words);
         words.remove_prefix(character.size());
         line.letters.push_back({character, line.width});
-        line.width += typeface.advance(character, firstLetter(words));
+        line.width += advances.at({character, firstLetter(words)});
     }
     return line;
 }
 
 // How much of `words` goes on a line of `room` ems: whole words, and at least one.
-std::size_t lengthThatFits(std::string_view words, double room, Typeface& typeface) {
-    const Line line = setLine(words, typeface);
+std::size_t lengthThatFits(std::string_view words, double room,
+                           const Typeface::Advances& advances) {
+    const Line line = setLine(words, advances);
     if (line.width <= room) return words.size();
     std::size_t length = words.size();
     for (const Letter& letter : line.letters) {
@@ -34,12 +35,13 @@ std::size_t lengthThatFits(std::string_view words, double room, Typeface& typefa
     return length;
 }
 
-std::vector<Line> breakLines(std::string_view words, double room, Typeface& typeface) {
+std::vector<Line> breakLines(std::string_view words, double room,
+                             const Typeface::Advances& advances) {
     std::vector<Line> lines;
     while (true) {
         const std::size_t length =
-            lengthThatFits(words.substr(0, words.find('\n')), room, typeface);
-        lines.push_back(setLine(words.substr(0, length), typeface));
+            lengthThatFits(words.substr(0, words.find('\n')), room, advances);
+        lines.push_back(setLine(words.substr(0, length), advances));
         if (length == words.size()) return lines;
         words.remove_prefix(length + 1);
     }
@@ -54,11 +56,11 @@ double largestSizeFor(const std::vector<Line>& lines, const scene::Rect& area) {
 }
 
 // Smaller letters break differently, so a text that wraps is shrunk a step at a time.
-Paragraph fit(const scene::Text& text, Typeface& typeface) {
+Paragraph fit(const scene::Text& text, const Typeface::Advances& advances) {
     for (double size = text.style.size;; size *= shrinkStep) {
         const double room =
             text.style.wraps ? text.area.w / size : std::numeric_limits<double>::infinity();
-        std::vector<Line> lines = breakLines(text.words, room, typeface);
+        std::vector<Line> lines = breakLines(text.words, room, advances);
         const double largest = largestSizeFor(lines, text.area);
         if (!text.style.wraps || largest >= size * shrinkStep) {
             return {std::min(size, largest), std::move(lines)};
@@ -74,7 +76,7 @@ double indent(scene::Align align, double spare) {
 }  // namespace
 
 Paragraph typeset(const scene::Text& text, Typeface& typeface) {
-    Paragraph paragraph = fit(text, typeface);
+    Paragraph paragraph = fit(text, typeface.advancesOf(text.words));
     const double size = paragraph.size;
     const double belowFirst = leading * static_cast<double>(paragraph.lines.size() - 1);
     double baseline = (text.area.h + (typeface.capHeight() - belowFirst) * size) / 2;

@@ -24,14 +24,15 @@ std::vector<std::pair<std::string, std::string>> neighbours() {
 
 // Each pair is measured by a font that has measured nothing else.
 TEST(Typeface, MeasuringATextAtOnceGivesWhatEachPairWouldOnItsOwn) {
-    Typeface atOnce(font);
-    atOnce.learnAdvances(words);
+    const auto alone = [](const std::string& letter, const std::string& next) {
+        return Typeface(font).advancesOf(letter + next).at({letter, next});
+    };
+    const Typeface::Advances atOnce = Typeface(font).advancesOf(words);
+    EXPECT_EQ(atOnce.size(), neighbours().size());
     for (const auto& [letter, next] : neighbours()) {
-        EXPECT_EQ(atOnce.advance(letter, next), Typeface(font).advance(letter, next))
-            << letter << next;
+        EXPECT_EQ(atOnce.at({letter, next}), alone(letter, next)) << letter << next;
     }
-    EXPECT_NE(Typeface(font).advance("!", ")"), Typeface(font).advance("!", "a"))
-        << "no kerning to test";
+    EXPECT_NE(alone("!", ")"), alone("!", "a")) << "no kerning to test";
 }
 
 TEST(Typeface, DrawingATextsLettersAtOnceGivesWhatEachWouldOnItsOwn) {
