@@ -21,7 +21,8 @@ Line setLine(std::string_view words, const Typeface::Advances& advances) {
     return line;
 }
 
-// How much of `words` goes on a line of `room` ems: whole words, and at least one.
+// How much of `words` goes on a line of `room` ems: whole words, and at least one. A line breaks
+// only at a space or a line break, which are the ends of lines that the typeface's advances know.
 std::size_t lengthThatFits(std::string_view words, double room,
                            const Typeface::Advances& advances) {
     const Line line = setLine(words, advances);
