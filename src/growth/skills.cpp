@@ -35,9 +35,9 @@ void resetSkills(GameState& state) {
     state.requestSave();
 }
 
-// The reset takes place in the next frame, after the page's own loop, on whatever screen is
-// shown by then, or before the game saves on leaving: a reset paid just before the page was left
-// was lost with its gems.
+// The reset takes place in the next frame, after the page's own loop, or as soon as another screen
+// is entered or the game saves on leaving: a reset paid just before the page was left was lost
+// with its gems.
 void payForReset(Game& game) {
     if (!canReset(game.state)) return;
 
@@ -70,8 +70,7 @@ void enterSkills(Game& game) {
     GameState& state = game.state;
     Clip& screen = game.stage.screen;
     layOutSkills(screen);
-    // A reset paid just before the page was entered again is not dropped.
-    resetSkills(state);
+    state.resetskills = Request::Idle;
 
     screen["resetspbt"].onClick = [&game] { payForReset(game); };
     for (const Skill& skill : skills) {

@@ -17,6 +17,7 @@ Game::Game(const Platform& device, Settings deployment, std::uint64_t seed)
       stage(scene.root) {}
 
 void Game::goTo(Screen screen) {
+    doWhatIsDue();
     const ScreenRow& row = rowOf(screen);
     shown_ = screen;
     ++visit_;

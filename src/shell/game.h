@@ -54,7 +54,8 @@ public:
     void everyTick(std::string_view id, std::function<void()> function);
 
     // Runs `work` once in the next frame, after the per-frame functions registered before it; or
-    // at once, before the game saves, if the game is left or goes to the background first.
+    // at once if a screen is entered first, or before the game saves if it is left or goes to the
+    // background.
     void inNextFrame(std::string_view id, std::function<void()> work);
 
     // A button's handler that plays the click and then acts.

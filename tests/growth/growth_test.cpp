@@ -137,7 +137,7 @@ TEST_F(GrowthTest, ResetIsPaidOnceAndOnlyWhenAllowed) {
 }
 
 // Home is gone to at once, and the skills tab enters the page again. Leaving the game, or going to
-// the background, saves at once.
+// the background, saves at once. Skill 2 is the attack of all units.
 TEST_F(GrowthTest, AResetPaidJustBeforeThePageOrTheGameIsLeftStillTakesPlaceAndIsSaved) {
     const struct {
         const char* way;
@@ -153,6 +153,12 @@ TEST_F(GrowthTest, AResetPaidJustBeforeThePageOrTheGameIsLeftStillTakesPlaceAndI
              tap("skillbt");
              tick(2);
          }},
+        {"squad select, which sets the skills up for battle",
+         [this] {
+             game().goTo(Screen::SquadSelect);
+             EXPECT_DOUBLE_EQ(state().bonusatk, 1.01);
+             tick(2);
+         }},
         {"leaving the game", [this] { game().leave(); }},
         {"the background", [this] { game().deactivate(); }},
     };
@@ -161,6 +167,7 @@ TEST_F(GrowthTest, AResetPaidJustBeforeThePageOrTheGameIsLeftStillTakesPlaceAndI
         state().gems() = 9;
         state().skillPoints() = 3;
         state().skillLevel(5) = 9;
+        state().skillLevel(2) = 9;
         open(Screen::Skills);
         tap("resetspbt");
         leave();
