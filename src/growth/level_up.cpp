@@ -24,55 +24,66 @@ bool canGrow(const GameState& state) {
     return isUnit(state.pick) && state.c[state.pick] < maxUnitLevel;
 }
 
-// The price is the one on display.
+// The picked unit's next level costs its rarity's factor times the level it has now, whichever
+// unit was picked or raised since the page last showed it.
+Int levelPrice(GameState& state) {
+    if (!isUnit(state.pick)) return state.chocoreq;
+    state.chocorare = priceFactor(unitEntry(state.pick).rarity).value_or(state.chocorare);
+    state.chocoreq = state.c[state.pick] * state.chocorare;
+    return state.chocoreq;
+}
+
 bool canBuyLevel(GameState& state) {
-    return canGrow(state) && state.chocolateBalance() >= state.chocoreq;
+    return canGrow(state) && state.chocolateBalance() >= levelPrice(state);
 }
 
 void buyLevel(Game& game) {
     GameState& state = game.state;
-    state.chocolateBalance() -= state.chocoreq;
+    state.levelwithchoco = Request::Idle;
+    if (!canBuyLevel(state)) return;
+
+    state.chocolateBalance() -= levelPrice(state);
     game.sounds.play(sound::victory);
     ++state.c[state.pick];
     game.stage.screen["leev"].play(celebrationView);
     state.requestSave();
-    state.levelwithchoco = Request::Idle;
 }
 
+// The box describes the unit picked as it stands in this frame.
 void showDetails(Clip& box, GameState& state) {
-    box["namex"].setText(state.namef);
-    box["levelx"].setText("Level " + std::to_string(state.levelf));
+    const UnitEntry& unit = unitEntry(state.pick);
+    const Int level = state.c[state.pick];
+    box["namex"].setText(unit.name);
+    box["levelx"].setText("Level " + std::to_string(level));
     box["char"].show(state.pick);
-    box["elementx"].show(state.elementf);
-    box["bgx"].show(state.elementf);
-    box["stars"].show(state.rarityf);
-    box["hp"].setText(baseHp(state.levelf, state.rarityf));
-    box["attack"].setText(baseAttack(state.levelf, state.rarityf));
+    box["elementx"].show(unit.element);
+    box["bgx"].show(unit.element);
+    box["stars"].show(unit.rarity);
+    box["hp"].setText(baseHp(level, unit.rarity));
+    box["attack"].setText(baseAttack(level, unit.rarity));
     box["choco"].setText(state.chocolateBalance());
 }
 
-void priceNextLevel(Clip& box, GameState& state) {
-    state.chocorare = priceFactor(state.rarityf).value_or(state.chocorare);
-    state.chocoreq = state.levelf * state.chocorare;
-    box["reqchoco"].setText(state.chocoreq);
+void showPrice(Clip& box, GameState& state) {
+    box["reqchoco"].setText(levelPrice(state));
     box["maxed"].visible = !canGrow(state);
     ui::dim(box["levelbt"], !canBuyLevel(state));
 }
 
-// A new pick reaches the details a tick later, once the lookup has described it.
+// A level bought and a slot tapped since the last frame both show in this one.
 void updatePage(Game& game) {
     GameState& state = game.state;
     Clip& screen = game.stage.screen;
     if (state.levelwithchoco == Request::Pending) buyLevel(game);
-    screen["allcasesx"].show(state.unitpage);
-    showDetails(screen["lvlbox"], state);
-    priceNextLevel(screen["lvlbox"], state);
-
     if (state.pickswitch == Request::Pending) {
         screen["charlon"].show(state.pickchar);
         state.requestUnitInfo(ownedUnitAt(state, state.pickchar).value_or(state.pick));
         state.pickswitch = Request::Idle;
     }
+
+    screen["allcasesx"].show(state.unitpage);
+    if (isUnit(state.pick)) showDetails(screen["lvlbox"], state);
+    showPrice(screen["lvlbox"], state);
     showCaseGrid(screen, state);
 }
 

@@ -49,6 +49,60 @@ TEST_F(GrowthTest, LevelCostsItsNumberTimesTheRaritysFactor) {
     }
 }
 
+// Unit 1 is a Rare and unit 10 a Mega Rare. The level button is tapped in the frame after the slot,
+// and the second level is bought a frame after the first.
+TEST_F(GrowthTest, ALevelCostsWhatTheUnitRaisedCostsAtTheLevelItHasWhenBought) {
+    const struct {
+        Int shown, picked, balance, price, nextPrice, thirdPrice;
+    } cases[] = {
+        {10, 1, 6, 2, 4, 6},
+        {1, 10, 90010, 45000, 45005, 45010},
+    };
+    for (const auto& [shown, picked, balance, price, nextPrice, thirdPrice] : cases) {
+        SCOPED_TRACE(picked);
+        state().c[1] = 1;
+        state().c[10] = 9000;
+        state().chocolateBalance() = balance;
+        open(Screen::LevelUp);
+        tap(scene::numbered("us", shown));
+        tick(2);
+        const Int level = state().c[picked];
+
+        tap(scene::numbered("us", picked));
+        tick();
+        EXPECT_EQ(text("levelx"), "Level " + std::to_string(level));
+        EXPECT_EQ(text("reqchoco"), std::to_string(price));
+        EXPECT_FALSE(dimmed("levelbt"));
+
+        for (const Int paid : {price, nextPrice}) {
+            const Int before = state().chocolateBalance();
+            tap("levelbta");
+            tick();
+            EXPECT_EQ(before - state().chocolateBalance(), paid);
+        }
+        EXPECT_EQ(state().c[picked], level + 2);
+        EXPECT_EQ(state().c[shown], shown == 1 ? 1 : 9000);
+        EXPECT_EQ(text("levelx"), "Level " + std::to_string(level + 2));
+        EXPECT_EQ(text("reqchoco"), std::to_string(thirdPrice));
+        EXPECT_TRUE(dimmed("levelbt"));
+    }
+}
+
+TEST_F(GrowthTest, LevelsBoughtAFrameApartEachCostTheirOwnPrice) {
+    state().chocolateBalance() = 20;
+    open(Screen::LevelUp);
+    for (const Int price : {2, 4, 6, 8}) {
+        const Int before = state().chocolateBalance();
+        tap("levelbta");
+        tick();
+        EXPECT_EQ(before - state().chocolateBalance(), price);
+        EXPECT_EQ(text("reqchoco"), std::to_string(price + 2));
+    }
+    EXPECT_EQ(state().c[1], 5);
+    EXPECT_EQ(state().chocolateBalance(), 0);
+    EXPECT_TRUE(dimmed("levelbt"));
+}
+
 TEST_F(GrowthTest, LockedSlotIsMarkedButNeverPicked) {
     state().gachacase = 3;
     state().unitpage = 18;
