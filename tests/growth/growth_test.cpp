@@ -190,6 +190,24 @@ TEST_F(GrowthTest, ResetIsPaidOnceAndOnlyWhenAllowed) {
     }
 }
 
+// The raise asks for a save, which the next frame writes before the reset can take place.
+TEST_F(GrowthTest, NoRecordHoldsTheGemsOfAResetWithoutTheReset) {
+    state().playerLevel() = 20;
+    state().gems() = 9;
+    state().skillPoints() = 3;
+    state().skillLevel(5) = 9;
+    open(Screen::Skills);
+    tap("skillupbt5");
+    tap("resetspbt");
+    for (Int frame = 1; frame <= 3; ++frame) {
+        tick();
+        const bool paid = storage.valueOf("o3") == 7;
+        EXPECT_EQ(storage.valueOf("o25"), paid ? 1 : 10) << frame;
+        EXPECT_EQ(storage.valueOf("o18"), paid ? 19 : 2) << frame;
+    }
+    EXPECT_EQ(storage.valueOf("o3"), 7);
+}
+
 // Home is gone to at once, and the skills tab enters the page again. Leaving the game, or going to
 // the background, saves at once. Skill 2 is the attack of all units.
 TEST_F(GrowthTest, AResetPaidJustBeforeThePageOrTheGameIsLeftStillTakesPlaceAndIsSaved) {
