@@ -90,7 +90,7 @@ void layOutSkills(Clip& screen) {
     backdrop(screen, "menu");
     Clip& page = screen.add("skillz");
     titlePlate(page, "totalx", "", {20, 352, 328, 60}, colour::navigation);
-    label(page, "", "One point for every player level", {20, 418, 328, 30}, outlined(19));
+    label(page, "", "One point each time you level up", {20, 418, 328, 30}, outlined(19));
     for (const Skill& skill : skills) layOutSkill(page, skill);
 
     twinkles(screen, {40, 110, 290, 200}, 6, colour::gold);
