@@ -73,10 +73,12 @@ void layOutPrize(Clip& page, Point capsule) {
     Clip& shade = box(page, scene::wholeScene, 0, colour::well.faded(0.85));
     Clip& card = addPrizeCard(page, "prize", cardCentre);
 
+    // The number is the prize's place among the case's ten, not the spin's.
     Clip& takings = page.add();
-    panel(takings, {32, 236, 238, 232});
-    label(takings, "", "Prize No.", {76, 250, 110, 40}, right(plain(23)));
-    label(takings, "prizenum", "", {192, 250, 50, 40}, left(heading(30)));
+    panel(takings, {32, 210, 238, 258});
+    label(takings, "", "No.", {48, 222, 98, 40}, right(plain(23)));
+    label(takings, "prizenum", "", {152, 222, 90, 40}, left(heading(30)));
+    label(takings, "", "of the case's ten prizes", {40, 260, 222, 26}, caption(16));
     layOutTakingsLine(takings, "points", "Score", "star", 298);
     layOutTakingsLine(takings, "sweets", "Chocolates", "chocolate", 380);
 
