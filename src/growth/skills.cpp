@@ -26,26 +26,23 @@ bool canReset(GameState& state) {
            state.skillPoints() <= mostPointsLeftToReset;
 }
 
-// Takes the 2 gems and gives back the one point that each level after the first has earned, in one
-// step, so that no record is ever written between the payment and the reset.
+// Gives back the one point that each level after the first has earned.
 void resetSkills(GameState& state) {
     if (state.resetskills != Request::Pending) return;
-    state.resetskills = Request::Idle;
-    if (!canReset(state)) return;
-
-    state.gems() -= skillResetGems;
     state.skillPoints() = state.playerLevel() - 1;
     for (const Skill& skill : skills) state.skillLevel(skill.number) = 1;
+    state.resetskills = Request::Idle;
     state.requestSave();
 }
 
-// The reset is paid and takes place in the next frame, after the page's own loop, or as soon as
-// another screen is entered or the game saves on leaving: a reset asked for just before the page
-// was left is not lost.
-void askForReset(Game& game) {
+// The reset takes place in the next frame, after the page's own loop, or as soon as another screen
+// is entered or the game saves on leaving: a reset paid just before the page was left was lost
+// with its gems.
+void payForReset(Game& game) {
     if (!canReset(game.state)) return;
 
     game.sounds.click();
+    game.state.gems() -= skillResetGems;
     game.state.resetskills = Request::Pending;
     game.inNextFrame("skillreset", [&game] { resetSkills(game.state); });
 }
@@ -75,7 +72,7 @@ void enterSkills(Game& game) {
     layOutSkills(screen);
     state.resetskills = Request::Idle;
 
-    screen["resetspbt"].onClick = [&game] { askForReset(game); };
+    screen["resetspbt"].onClick = [&game] { payForReset(game); };
     for (const Skill& skill : skills) {
         Clip& button = screen("skillupbt", skill.number);
         button.onPress = [&state, &skill, &button] {

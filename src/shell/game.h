@@ -57,6 +57,8 @@ public:
     // at once if a screen is entered first, or before the game saves if it is left or goes to the
     // background.
     void inNextFrame(std::string_view id, std::function<void()> work);
+    // Whether work left for the next frame has not been done yet.
+    [[nodiscard]] bool hasWorkDue() const { return !due_.empty(); }
 
     // A button's handler that plays the click and then acts.
     [[nodiscard]] scene::Action clicking(scene::Action action);

@@ -19,6 +19,8 @@ public:
     void operator()() {
         GameState& state = game_.state;
         if (state.savegame != Request::Pending || !state.tutorialFinished()) return;
+        // A record holds all that a tap did or none of it: a reset's gems and the reset together.
+        if (game_.hasWorkDue()) return;
         if (failing_ && --ticksToRetry_ > 0) return;
 
         const bool saved = game_.record.save(state);

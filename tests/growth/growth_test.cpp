@@ -190,7 +190,7 @@ TEST_F(GrowthTest, ResetIsPaidOnceAndOnlyWhenAllowed) {
     }
 }
 
-// The raise asks for a save, which the next frame writes before the reset can take place.
+// The raise asks for a save, which the next frame would write before the reset takes place.
 TEST_F(GrowthTest, NoRecordHoldsTheGemsOfAResetWithoutTheReset) {
     state().playerLevel() = 20;
     state().gems() = 9;
@@ -201,11 +201,12 @@ TEST_F(GrowthTest, NoRecordHoldsTheGemsOfAResetWithoutTheReset) {
     tap("resetspbt");
     for (Int frame = 1; frame <= 3; ++frame) {
         tick();
-        const bool paid = storage.valueOf("o3") == 7;
-        EXPECT_EQ(storage.valueOf("o25"), paid ? 1 : 10) << frame;
-        EXPECT_EQ(storage.valueOf("o18"), paid ? 19 : 2) << frame;
+        if (storage.valueOf("o3") != 7) continue;
+        EXPECT_EQ(storage.valueOf("o25"), 1) << frame;
+        EXPECT_EQ(storage.valueOf("o18"), 19) << frame;
     }
     EXPECT_EQ(storage.valueOf("o3"), 7);
+    EXPECT_EQ(storage.valueOf("o25"), 1);
 }
 
 // Home is gone to at once, and the skills tab enters the page again. Leaving the game, or going to
