@@ -1,6 +1,7 @@
 #include "platform/desktop/presenter.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -40,7 +41,7 @@ public:
     // cannot, and one on this machine refuses memory that it cannot find, as from another
     // container. (A container that numbers its memory as the server's does is not told apart, as
     // SDL does not tell it either.)
-    static std::unique_ptr<Presenter> tryFor(SDL_Window& window) {
+    static std::unique_ptr<SharedMemoryPresenter> tryFor(SDL_Window& window) {
         SDL_SysWMinfo system;
         SDL_VERSION(&system.version);
         if (SDL_GetWindowWMInfo(&window, &system) != SDL_TRUE ||
@@ -66,10 +67,17 @@ public:
     SharedMemoryPresenter& operator=(const SharedMemoryPresenter&) = delete;
 
     Canvas canvas() override {
+        const std::optional<Canvas> shared = sharedCanvas();
+        if (!shared) throw std::runtime_error("cannot draw in the window");
+        return *shared;
+    }
+
+    // None if the server does not take memory of the window's new size.
+    std::optional<Canvas> sharedCanvas() {
         settle();
-        if (!fitsWindow() && !resize()) throw std::runtime_error("cannot draw in the window");
-        return {reinterpret_cast<Uint32*>(image_->data), image_->width, image_->height,
-                image_->bytes_per_line};
+        if (!fitsWindow() && !resize()) return std::nullopt;
+        return Canvas{reinterpret_cast<Uint32*>(image_->data), image_->width, image_->height,
+                      image_->bytes_per_line};
     }
 
     // The server handles a connection's requests in turn, so only the last need say when it is
@@ -256,6 +264,36 @@ private:
     Canvas canvas_;
 };
 
+// Shares memory with the X server for as long as the server takes it, and from the first size for
+// which it does not, paints into SDL's window surface, as a display that never took it does.
+class SharedMemoryWhileItLasts : public Presenter {
+public:
+    SharedMemoryWhileItLasts(SDL_Window& window, std::unique_ptr<SharedMemoryPresenter> shared)
+        : window_(window), shared_(std::move(shared)) {}
+
+    Canvas canvas() override {
+        if (shared_) {
+            if (const std::optional<Canvas> canvas = shared_->sharedCanvas()) return *canvas;
+            shared_.reset();
+            surface_ = std::make_unique<SurfacePresenter>(window_);
+        }
+        return surface_->canvas();
+    }
+
+    void present(std::span<const SDL_Rect> changed) override {
+        if (shared_) {
+            shared_->present(changed);
+        } else {
+            surface_->present(changed);
+        }
+    }
+
+private:
+    SDL_Window& window_;
+    std::unique_ptr<SharedMemoryPresenter> shared_;
+    std::unique_ptr<SurfacePresenter> surface_;
+};
+
 bool hasGraphicsCard() {
     return access("/dev/dri/renderD128", R_OK | W_OK) == 0;
 }
@@ -273,7 +311,9 @@ std::unique_ptr<Presenter> makeSharedMemoryPresenter(SDL_Window& window) {
 
 std::unique_ptr<Presenter> makePresenter(SDL_Window& window) {
     if (takesPlainPixels(window) && !hasGraphicsCard()) {
-        if (auto shared = makeSharedMemoryPresenter(window)) return shared;
+        if (auto shared = SharedMemoryPresenter::tryFor(window)) {
+            return std::make_unique<SharedMemoryWhileItLasts>(window, std::move(shared));
+        }
         return std::make_unique<SurfacePresenter>(window);
     }
     return std::make_unique<TexturePresenter>(window);

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include "platform/desktop/sdl.h"
 
@@ -74,8 +75,43 @@ unsigned long shownAt(SDL_Window& window, int x, int y) {
 
 using Making = std::function<std::unique_ptr<Presenter>(SDL_Window&)>;
 
-// At each size, the whole window in one colour, then two spots in another, presented together.
-void showsWhatIsPresented(const Making& make) {
+struct Round {
+    int width;
+    int height;
+    std::uint32_t colour;
+};
+
+// The whole window in one colour, then two spots in another, presented together.
+void showsWhatIsPresented(SDL_Window& window, Presenter& presenter, const Round& round) {
+    const auto [width, height, colour] = round;
+    resize(window, width, height);
+    const Canvas canvas = presenter.canvas();
+    ASSERT_EQ(canvas.width, width);
+    ASSERT_EQ(canvas.height, height);
+    for (int y = 0; y < height; ++y) std::fill_n(rowOf(canvas, y), width, colour);
+    presenter.present(std::array{SDL_Rect{0, 0, width, height}});
+
+    const std::array spots{SDL_Rect{width / 4, height / 4, 4, 4},
+                           SDL_Rect{width / 2, height / 2, 4, 4}};
+    const Canvas next = presenter.canvas();
+    for (const SDL_Rect& spot : spots) {
+        for (int y = spot.y; y < spot.y + spot.h; ++y) {
+            std::fill_n(rowOf(next, y) + spot.x, spot.w, 0xffffffU);
+        }
+    }
+    presenter.present(spots);
+    presenter.canvas();  // as the next frame does, after which the spots are shown
+
+    EXPECT_EQ(shownAt(window, 0, 0), colour) << width << "×" << height;
+    EXPECT_EQ(shownAt(window, width - 1, height - 1), colour) << width << "×" << height;
+    for (const SDL_Rect& spot : spots) {
+        EXPECT_EQ(shownAt(window, spot.x + 1, spot.y + 1), 0xffffffU) << width << "×" << height;
+    }
+}
+
+// The same at each of three sizes; `afterFirst` comes between the first size and the second.
+void showsWhatIsPresented(
+    const Making& make, const std::function<void(SDL_Window&)>& afterFirst = [](SDL_Window&) {}) {
     const Display display;
     const Owned<SDL_Window, SDL_DestroyWindow> window(
         SDL_CreateWindow("presenter", 0, 0, 320, 200, SDL_WINDOW_RESIZABLE));
@@ -84,37 +120,10 @@ void showsWhatIsPresented(const Making& make) {
     const std::unique_ptr<Presenter> presenter = make(*window);
     ASSERT_TRUE(presenter);
 
-    struct Round {
-        int width;
-        int height;
-        std::uint32_t colour;
-    };
-    for (const auto& [width, height, colour] :
-         {Round{320, 200, 0xff3366}, Round{500, 300, 0x22cc88}, Round{200, 120, 0x4455ee}}) {
-        resize(*window, width, height);
-        const Canvas canvas = presenter->canvas();
-        ASSERT_EQ(canvas.width, width);
-        ASSERT_EQ(canvas.height, height);
-        for (int y = 0; y < height; ++y) std::fill_n(rowOf(canvas, y), width, colour);
-        presenter->present(std::array{SDL_Rect{0, 0, width, height}});
-
-        const std::array spots{SDL_Rect{width / 4, height / 4, 4, 4},
-                               SDL_Rect{width / 2, height / 2, 4, 4}};
-        const Canvas next = presenter->canvas();
-        for (const SDL_Rect& spot : spots) {
-            for (int y = spot.y; y < spot.y + spot.h; ++y) {
-                std::fill_n(rowOf(next, y) + spot.x, spot.w, 0xffffffU);
-            }
-        }
-        presenter->present(spots);
-        presenter->canvas();  // as the next frame does, after which the spots are shown
-
-        EXPECT_EQ(shownAt(*window, 0, 0), colour) << width << "×" << height;
-        EXPECT_EQ(shownAt(*window, width - 1, height - 1), colour) << width << "×" << height;
-        for (const SDL_Rect& spot : spots) {
-            EXPECT_EQ(shownAt(*window, spot.x + 1, spot.y + 1), 0xffffffU)
-                << width << "×" << height;
-        }
+    showsWhatIsPresented(*window, *presenter, {320, 200, 0xff3366});
+    afterFirst(*window);
+    for (const Round& round : {Round{500, 300, 0x22cc88}, Round{200, 120, 0x4455ee}}) {
+        showsWhatIsPresented(*window, *presenter, round);
     }
 }
 
@@ -137,6 +146,16 @@ TEST(Presenter, ServerApartRefusesSharedMemoryAndTheOneChosenShowsWhatIsPresente
         EXPECT_FALSE(makeSharedMemoryPresenter(*window));
     }
     showsWhatIsPresented(makePresenter);
+}
+
+// Run by apart_test.sh. The server takes the memory for the first size, and can no longer find it
+// for the next: the game goes on drawing, as it does when the server refuses the memory at once.
+TEST(Presenter, ServerGoingApartAtAResizeLeavesTheOneChosenShowingWhatIsPresented) {
+    if (std::getenv("PRESENTER_SERVER_GOES_APART") == nullptr) GTEST_SKIP() << "for apart_test.sh";
+    showsWhatIsPresented(makePresenter, [](SDL_Window& window) {
+        ASSERT_EQ(unshare(CLONE_NEWIPC), 0) << "no shared memory of its own";
+        ASSERT_FALSE(makeSharedMemoryPresenter(window)) << "the server still finds the memory";
+    });
 }
 
 }  // namespace
