@@ -53,10 +53,23 @@ saved() {
     sed -n "s/^$1 //p" "$data/mirakosusave"
 }
 
+# start [COMMAND...]: starts the game, through the command if one is given.
 start() {
-    "$build/mirakosu" --data-dir "$data" &
+    "$@" "$build/mirakosu" --data-dir "$data" &
     game=$!
     eventually "no window opened" find_window
+}
+
+place_of() {
+    ldconfig -p | sed -n "s|^\s*$1 (libc6,x86-64) => ||p"
+}
+
+# stand_in FILE LIBRARY: starts the game with the file in the place of the library, and keeps what
+# it says in `said`.
+stand_in() {
+    start unshare "${own[@]}" --mount sh -c \
+        'said=$1 && mount --bind "$2" "$3" && shift 3 && exec "$@" 2>"$said"' - \
+        "$scratch/said" "$1" "$(place_of "$2")"
 }
 
 find_window() {
@@ -120,3 +133,26 @@ stop TERM
 # With no sound device the game runs all the same.
 SDL_AUDIODRIVER=none start
 stop INT
+
+# Without the sound library, or with one that lacks its functions, the game plays on in silence
+# and says so once, naming what is missing.
+own=()
+unshare --mount true 2>/dev/null || own=(--user --map-root-user)
+unshare "${own[@]}" --mount true 2>/dev/null || {
+    echo "skipped the missing library: the system lends no mounts of one's own" >&2
+    exit 0
+}
+stand_ins=(/dev/null "$(place_of libz.so.1)")
+missing=(libSDL2_mixer-2.0.so.0 Mix_PlayChannel)
+for case in 0 1; do
+    data=$scratch/silent$case
+    stand_in "${stand_ins[case]}" libSDL2_mixer-2.0.so.0
+    xdotool windowsize --sync "$window" 640 520
+    click opening
+    click touchx
+    eventually "home was not reached without the sound library" is_home
+    stop INT
+    said=$(<"$scratch/said")
+    [[ $said == "mirakosu: playing without sound: "*"${missing[case]}"* && $said != *$'\n'* ]] ||
+        fail "expected one line about ${missing[case]}, got: $said"
+done

@@ -38,3 +38,24 @@ expect 'a signal saves' '"o3":8' "$(play 'get o3')"
 expect 'a refused write stays pending' '"savegame":2' \
     "$(ulimit -f 1 && play 'set o3 9 savegame 2' 'tick' 'get savegame')"
 expect 'a refused write leaves the old save' '"o3":8' "$(play 'get o3')"
+
+# Without the HTTP library every request fails as with no network, and the driver says so once.
+own=()
+unshare --mount true 2>/dev/null || own=(--user --map-root-user)
+unshare "${own[@]}" --mount true 2>/dev/null || {
+    echo "skipped the missing library: the system lends no mounts of one's own" >&2
+    exit 0
+}
+curl=$(ldconfig -p | sed -n 's|^\s*libcurl.so.4 (libc6,x86-64) => ||p')
+upload=('tap touchx' tick 'tap skiptutorialbt' tick 'tap claimticketsbt' tick 'tap shownews.closebt'
+    'tap optionsbt' tick 'tap transferbtz' tick 'tap transferbt' net 'tap transferbt' net)
+rm -rf "${data:?}"/*
+replies=$(printf '%s\n' 'tap opening' tick "${upload[@]}" 'clip transfer' |
+    unshare "${own[@]}" --mount sh -c 'mount --bind /dev/null "$1" && shift && exec "$@"' - \
+        "$curl" "$drive" --data-dir "$data" --server http://127.0.0.1:9 2>"$data/said")
+expect 'an upload without the HTTP library' '"text":"Upload failed"' "$(tail -n 1 <<<"$replies")"
+said=$(<"$data/said")
+[[ $said == 'mirakosu: playing offline: '*libcurl.so.4* && $said != *$'\n'* ]] || {
+    echo "expected one line about libcurl.so.4, got: $said" >&2
+    exit 1
+}

@@ -1,5 +1,6 @@
 #include "platform/desktop/mixer_audio.h"
 
+#include <iostream>
 #include <optional>
 
 #include "platform/desktop/device/shared_library.h"
@@ -10,23 +11,24 @@ namespace mirakosu::desktop {
 // The sound library brings a score of others along, which would hold up the first frame before any
 // sound is due. So it is loaded when the device is first opened.
 struct Mixer {
-    int (*openAudioDevice)(int, Uint16, int, int, const char*, int) = nullptr;
-    void (*closeAudio)() = nullptr;
-    void (*quit)() = nullptr;
-    int (*groupAvailable)(int) = nullptr;
-    int (*allocateChannels)(int) = nullptr;
-    int (*playing)(int) = nullptr;
-    Mix_Music* (*loadMusic)(const char*) = nullptr;
-    void (*freeMusic)(Mix_Music*) = nullptr;
-    int (*volumeMusic)(int) = nullptr;
-    int (*playMusic)(Mix_Music*, int) = nullptr;
-    Mix_Chunk* (*loadChunk)(const char*) = nullptr;
-    void (*freeChunk)(Mix_Chunk*) = nullptr;
-    int (*playChannel)(int, Mix_Chunk*, int) = nullptr;
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_LoadWAV) loadChunk = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
 
-    // Null if the library is missing. It stays loaded, as it would if linked.
+    // Null if the library or one of its functions is missing, which is said once. It stays
+    // loaded, as it would if linked.
     static const Mixer* load() {
-        static const std::optional<Mixer> loaded = [] {
+        static const std::optional<Mixer> loaded = []() -> std::optional<Mixer> {
             SharedLibrary library("libSDL2_mixer-2.0.so.0", RTLD_LAZY);
             Mixer mixer;
             library.find(mixer.openAudioDevice, "Mix_OpenAudioDevice");
@@ -42,7 +44,9 @@ struct Mixer {
             library.find(mixer.loadChunk, "Mix_LoadWAV");
             library.find(mixer.freeChunk, "Mix_FreeChunk");
             library.find(mixer.playChannel, "Mix_PlayChannel");
-            return library.complete() ? std::optional(mixer) : std::nullopt;
+            if (library.complete()) return mixer;
+            std::clog << "mirakosu: playing without sound: " << library.missing() << '\n';
+            return std::nullopt;
         }();
         return loaded ? &*loaded : nullptr;
     }

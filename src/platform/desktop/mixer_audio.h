@@ -19,7 +19,7 @@ struct Mixer;
 
 // Streams the music, and decodes each other sound the first time that it is played, on a thread of
 // its own, and plays it as soon as it is decoded. The device is opened by the first sound; without
-// one, or without the sound library, all is silent.
+// one all is silent, and without the sound library too, which is said once.
 class MixerAudio : public Audio {
 public:
     explicit MixerAudio(const std::filesystem::path& assets);

@@ -1,6 +1,7 @@
 #include "platform/desktop/device/curl_http.h"
 
 #include <algorithm>
+#include <iostream>
 #include <list>
 #include <optional>
 #include <utility>
@@ -16,23 +17,24 @@ namespace {
 // The library and the dozens that it brings along cost a start-up more than its first frame does,
 // and most runs post nothing. So it is loaded by the first post.
 struct Curl {
-    CURLcode (*globalInit)(long) = nullptr;
-    void (*globalCleanup)() = nullptr;
-    CURL* (*easyInit)() = nullptr;
-    void (*easyCleanup)(CURL*) = nullptr;
-    CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
-    CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
-    CURLM* (*multiInit)() = nullptr;
-    CURLMcode (*multiCleanup)(CURLM*) = nullptr;
-    CURLMcode (*multiAddHandle)(CURLM*, CURL*) = nullptr;
-    CURLMcode (*multiRemoveHandle)(CURLM*, CURL*) = nullptr;
-    CURLMcode (*multiPerform)(CURLM*, int*) = nullptr;
-    CURLMcode (*multiPoll)(CURLM*, curl_waitfd[], unsigned, int, int*) = nullptr;
-    CURLMsg* (*multiInfoRead)(CURLM*, int*) = nullptr;
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
 
-    // Null if the library is missing. It stays loaded, as it would if linked.
+    // Null if the library or one of its functions is missing, which is said once. It stays
+    // loaded, as it would if linked.
     static const Curl* load() {
-        static const std::optional<Curl> loaded = [] {
+        static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
             SharedLibrary library("libcurl.so.4", RTLD_NOW);
             Curl curl;
             library.find(curl.globalInit, "curl_global_init");
@@ -48,7 +50,9 @@ struct Curl {
             library.find(curl.multiPerform, "curl_multi_perform");
             library.find(curl.multiPoll, "curl_multi_poll");
             library.find(curl.multiInfoRead, "curl_multi_info_read");
-            return library.complete() ? std::optional(curl) : std::nullopt;
+            if (library.complete()) return curl;
+            std::clog << "mirakosu: playing offline: " << library.missing() << '\n';
+            return std::nullopt;
         }();
         return loaded ? &*loaded : nullptr;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <dlfcn.h>
 
 namespace mirakosu::desktop {
@@ -8,21 +10,32 @@ namespace mirakosu::desktop {
 // frame. It stays loaded for the rest of the run, as a linked one would.
 class SharedLibrary {
 public:
-    SharedLibrary(const char* name, int binding) : handle_(dlopen(name, binding | RTLD_LOCAL)) {}
+    SharedLibrary(const char* name, int binding)
+        : name_(name), handle_(dlopen(name, binding | RTLD_LOCAL)) {
+        if (handle_ != nullptr) return;
+        const char* why = dlerror();  // which names the library
+        missing_ = why != nullptr ? why : name_ + " cannot be loaded";
+    }
 
-    // Points the function at the library's own of that name, or at nothing if it has none.
+    // Points the function at the library's own of that name, or at nothing if it has none. Its
+    // type is the one that the library's header gives it: `decltype(&name)`.
     template <class Function>
     void find(Function*& function, const char* name) {
-        function = handle_ == nullptr ? nullptr : reinterpret_cast<Function*>(dlsym(handle_, name));
-        complete_ = complete_ && function != nullptr;
+        function = nullptr;
+        if (handle_ == nullptr) return;
+        function = reinterpret_cast<Function*>(dlsym(handle_, name));
+        if (function == nullptr) missing_ += (missing_.empty() ? name_ + " lacks " : ", ") + name;
     }
 
     // Whether the library was there with every function that was looked for.
-    [[nodiscard]] bool complete() const { return handle_ != nullptr && complete_; }
+    [[nodiscard]] bool complete() const { return missing_.empty(); }
+    // On one line, the library or the functions that are not there.
+    [[nodiscard]] const std::string& missing() const { return missing_; }
 
 private:
+    std::string name_;
     void* handle_;
-    bool complete_ = true;
+    std::string missing_;
 };
 
 }  // namespace mirakosu::desktop
