@@ -9,6 +9,7 @@
 #include "platform/desktop/device/write_behind.h"
 #include "platform/desktop/handover.h"
 #include "platform/desktop/host.h"
+#include "platform/desktop/process.h"
 #include "platform/desktop/settings_file.h"
 #include "standins/standins.h"
 
@@ -63,6 +64,7 @@ void play(const desktop::CommandLine& line) {
 }  // namespace mirakosu
 
 int main(int argc, char** argv) {
+    mirakosu::desktop::prepareProcess();
     try {
         if (const auto line = mirakosu::desktop::readCommandLine(argc, argv)) mirakosu::play(*line);
         return 0;

@@ -7,6 +7,7 @@
 
 #include "bench/report.h"
 #include "bench/tour.h"
+#include "platform/desktop/process.h"
 
 namespace mirakosu::bench {
 namespace {
@@ -61,5 +62,6 @@ void measure(Report& report, const std::vector<std::string_view>& chosen) {
 
 int main(int argc, char** argv) {
     using namespace mirakosu::bench;
+    mirakosu::desktop::prepareProcess();
     return run([&](Report& report) { measure(report, {argv + 1, argv + argc}); });
 }

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include "drive/interpreter.h"
+#include "platform/desktop/device/disk.h"
 #include "platform/desktop/device/save_file.h"
+#include "platform/desktop/render/renderer.h"
 
 namespace mirakosu::drive {
 namespace {
@@ -64,6 +66,10 @@ int run(int argc, char** argv) {
 }  // namespace mirakosu::drive
 
 int main(int argc, char** argv) {
+    // What holds for the whole process, as in the game, before any thread starts. A signal ends the
+    // script, by the handlers of its own.
+    mirakosu::desktop::shareOneHeap();
+    mirakosu::desktop::refuseWritesPastSizeLimit();
     try {
         return mirakosu::drive::run(argc, argv);
     } catch (const std::exception& failure) {

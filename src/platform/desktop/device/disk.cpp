@@ -1,5 +1,6 @@
 #include "platform/desktop/device/disk.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -29,6 +30,10 @@ int Disk::close(int descriptor) {
 
 int Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str());
+}
+
+void refuseWritesPastSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace mirakosu::desktop

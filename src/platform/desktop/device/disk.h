@@ -22,4 +22,8 @@ public:
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
 };
 
+// Has a limit on file sizes refuse a write, as a full disk does, where it would end the process. It
+// holds for the whole process, and is set once, first thing in main, before any thread starts.
+void refuseWritesPastSizeLimit();
+
 }  // namespace mirakosu::desktop

@@ -1,7 +1,6 @@
 #include "platform/desktop/device/save_file.h"
 
 #include <cerrno>
-#include <csignal>
 #include <stdexcept>
 #include <system_error>
 
@@ -32,10 +31,7 @@ int lockFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 SaveFile::SaveFile(const std::filesystem::path& dataDir)
-    : RecordFile(dataDir / "mirakosusave"), lock_(lockFolder(dataDir)) {
-    // A limit on file sizes is to refuse a write, as a full disk does, and not to end the game.
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+    : RecordFile(dataDir / "mirakosusave"), lock_(lockFolder(dataDir)) {}
 
 SaveFile::~SaveFile() {
     close(lock_);

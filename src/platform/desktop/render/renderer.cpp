@@ -21,17 +21,6 @@ constexpr std::chrono::milliseconds patienceAtStart{12};
 // The rasters that are kept for later take no more memory than this many views of the scene.
 constexpr std::size_t viewsCached = 2;
 
-// Memory that is fresh from the system costs more to touch than to paint. So all threads share one
-// heap, which keeps what a raster frees for the next, at the price of taking turns at its lock.
-// Only a raster of 2 MB or more, such as a backdrop, has memory of its own, which goes back to the
-// system with it: kept, it would hold the heap at its largest long after a screen has changed.
-void recycleMemory() {
-    constexpr int ofItsOwn = 2 * 1024 * 1024;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, ofItsOwn);
-    mallopt(M_TRIM_THRESHOLD, 8 * ofItsOwn);
-}
-
 // What lies beneath a large sprite that changes is kept painted, so that only its own changes are
 // painted again. Once that sprite is gone, the underlay still holds much of what it hid.
 void paintOverUnderlay(Underlay& underlay, std::span<const Sprite> shown,
@@ -66,10 +55,19 @@ struct Renderer::Parts {
     Crew crew;
 };
 
-Renderer::Renderer(std::filesystem::path assets, Loading loading)
-    : parts_(new Parts{loading, RasterCache(std::move(assets))}) {
-    recycleMemory();
+// Memory that is fresh from the system costs more to touch than to paint. So all threads share one
+// heap, which keeps what a raster frees for the next, at the price of taking turns at its lock.
+// Only a raster of 2 MB or more, such as a backdrop, has memory of its own, which goes back to the
+// system with it: kept, it would hold the heap at its largest long after a screen has changed.
+void shareOneHeap() {
+    constexpr int ofItsOwn = 2 * 1024 * 1024;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, ofItsOwn);
+    mallopt(M_TRIM_THRESHOLD, 8 * ofItsOwn);
 }
+
+Renderer::Renderer(std::filesystem::path assets, Loading loading)
+    : parts_(new Parts{loading, RasterCache(std::move(assets))}) {}
 
 Renderer::~Renderer() = default;
 

@@ -38,4 +38,8 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+// Has the heap serve the renderer's threads as they paint best. It holds for the whole process, and
+// the heap may be set only while no other thread runs: so once, first thing in main.
+void shareOneHeap();
+
 }  // namespace mirakosu::desktop
