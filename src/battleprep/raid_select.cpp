@@ -1,5 +1,6 @@
 #include "battleprep/raid_select.h"
 
+#include <algorithm>
 #include <array>
 
 #include "battleprep/raid_select_layout.h"
@@ -38,7 +39,8 @@ void enterRaidSelect(Game& game) {
     game.sounds.startDueMusic(sound::menux);
 
     for (Int stage = 1; stage <= raidStageCount; ++stage) {
-        const Int level = game.state.stage[stage];
+        // A win at the last level leaves one more behind, which squad select takes back.
+        const Int level = std::min(game.state.stage[stage], maxRaidLevel);
         Clip& button = screen("stagebt", stage);
         button[scene::numbered("stage", stage) + "x"].setText("Level: " + std::to_string(level));
         button["guardian"].show(guardianOf(stage, level));

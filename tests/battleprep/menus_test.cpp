@@ -1,3 +1,4 @@
+#include "data/raid_stages.h"
 #include "support/play_test.h"
 
 namespace mirakosu {
@@ -72,6 +73,21 @@ TEST_F(BattleMenus, TheTutorialHasNoWayBackAndCountsOnlyTheFirstRaidStage) {
     EXPECT_EQ(state().tutorial, 19);
     tap("startbattlebt");
     EXPECT_EQ(state().tutorial, 20);
+}
+
+TEST_F(BattleMenus, AWinAtTheLastRaidLevelShowsNoLevelBeyondIt) {
+    state().stage[2] = maxRaidLevel;
+    tap("battlebt");
+    tap("raidbt");
+    tap("stagebt2");
+    tap("startbattlebt");
+    tick();
+    state().enemyhp = 0;
+    tickUntil([&] { return visible("winner.selectstagebt"); });
+    tap("winner.selectstagebt");
+    EXPECT_EQ(game().shown(), Screen::RaidStages);
+    EXPECT_EQ(text("stage2x"), "Level: 999");
+    EXPECT_EQ(text("stage1x"), "Level: 1");
 }
 
 TEST_F(BattleMenus, AQuestOpensOnceTheOneBeforeIsCleared) {
