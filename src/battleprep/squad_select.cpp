@@ -40,9 +40,14 @@ bool canStart(GameState& state) {
     return price == 0 || state.gems() >= price;
 }
 
+// Gems may come at any time, as the video's reward does on the return to the game.
+void showRefusal(Clip& screen, GameState& state) {
+    screen["shortofgems"].visible = !canStart(state);
+}
+
 void showBoost(Clip& screen, GameState& state) {
     screen["expsel"].show(highlightOf(state.expup));
-    screen["shortofgems"].visible = !canStart(state);
+    showRefusal(screen, state);
 }
 
 void armBoostToggles(Game& game, Clip& screen) {
@@ -94,7 +99,10 @@ void enterSquadSelect(Game& game) {
     screen["startbattlebt"].onRelease = [&game] { startBattle(game); };
     if (state.battlemode == BattleMode::Quest) armBoostToggles(game, screen);
 
-    game.everyTick("loopxxf", [&screen, &state] { showSquad(screen, state); });
+    game.everyTick("loopxxf", [&screen, &state] {
+        showSquad(screen, state);
+        showRefusal(screen, state);
+    });
     game.everyTick("loopxfxko", [&screen, &state] {
         previewPower(screen, state);
         if (state.lowAnimation()) holdOpponentsStill(screen);

@@ -146,6 +146,26 @@ TEST_F(SquadSelect, StartRefusesABoostThatCannotBePaid) {
     EXPECT_EQ(state().gems(), 1);
 }
 
+TEST_F(SquadSelect, TheNoticeOfTooFewGemsFollowsTheBalanceInEveryFrame) {
+    state().gems() = 0;
+    prepareQuest(1, 1);
+    tap("expb");
+    tick();
+    EXPECT_TRUE(visible("shortofgems"));
+
+    // A video watched before is paid on the return to the game.
+    state().videoad = Request::Pending;
+    game().deactivate();
+    game().activate();
+    tick();
+    EXPECT_EQ(state().gems(), 2);
+    EXPECT_FALSE(visible("shortofgems"));
+
+    state().gems() = 1;
+    tick();
+    EXPECT_TRUE(visible("shortofgems"));
+}
+
 TEST_F(SquadSelect, AStartBeforeAnyTickFightsAtFullPowerWithTheBoostItPaidFor) {
     state().gems() = 2;
     state().c[1] = 10;
