@@ -3,6 +3,7 @@
 #include "battleprep/menu_parts.h"
 #include "battleprep/posters.h"
 #include "battleprep/quest_progress.h"
+#include "data/battle_rewards.h"
 #include "ui/decoration.h"
 #include "ui/panels.h"
 #include "ui/unit_views.h"
@@ -85,15 +86,26 @@ void layOutStage(Clip& parent, QuestId quest, Int stage) {
     rays(made.inside, {0, -80}, 240, colour::white.faded(0.6));
     shadeFoot(made, tint, 320);
 
+    // An event stage also pays chocolates at every clear, so its facts take a row more.
+    const bool event = quest == eventQuest;
+    const double rise = event ? 38 : 0;
+    const double row = event ? 34 : 36;
+    const double pitch = event ? 40 : 43;
+
     Clip& card = made.control.add(numbered("stgz", stage));
-    figure(masked(card, made.area), "char", {0, 44}, 244);
+    figure(masked(card, made.area), "char", {0, 44 - rise}, event ? 212 : 244);
     if (stage > 1) {
         layOutLock(card.add(numbered("lockstg", stage)), made.area,
-                   numbered("Clear Stage ", stage - 1), {-80, 6, 160, 34});
+                   numbered("Clear Stage ", stage - 1), {-80, 6 - rise, 160, 34});
     }
-    label(card, "namex", "", {-101, 48, 202, 36}, outlined(22));
-    factRow(card, "lvlx", "Level", {-98, 90, 196, 36}, colour::white);
-    factRow(card, "xpx", "XP", {-98, 133, 196, 36}, colour::gold);
+    label(card, "namex", "", {-101, 48 - rise, 202, 36}, outlined(22));
+    const Rect facts{-98, 90 - rise, 196, row};
+    factRow(card, "lvlx", "Level", facts, colour::white);
+    factRow(card, "xpx", "XP", facts.moved(0, pitch), colour::gold);
+    if (event) {
+        factRow(card, "chocox", "Chocolates", facts.moved(0, 2 * pitch), colour::pink);
+        card["chocox"].setText(eventChocolates(stage));
+    }
     tag(card, "", numbered("Stage ", stage), {-102, -220, 112, 36}, colour::darker(tint, 0.4));
     layOutStanding(card.add("standing"), quest);
 }
