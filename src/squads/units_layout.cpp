@@ -14,6 +14,9 @@ using namespace ui;
 constexpr Rect stageArea{32, 112, 500, 336};
 constexpr Rect slotsWell{32, 456, 500, 152};
 
+// Over the edge of the stage, above the first slot, from its middle.
+constexpr Rect leaderTag{-40, -80, 80, 26};
+
 Rect squadSlot(Int position) {
     return {41 + 99.5 * static_cast<double>(position - 1), 478, 84, 84};
 }
@@ -40,15 +43,16 @@ void layOutSquadNumber(Clip& screen) {
 void layOutSquad(Clip& screen) {
     Clip& stage = masked(screen, stageArea, 14);
     picture(stage, "backdrops/title", scene::wholeScene.moved(-358, -270));
+    rim(screen, stageArea, 14, colour::ink, 3);
     well(screen, slotsWell);
 
     for (const Int position : {2, 4, 1, 5, 3}) {
         Clip& member = figure(stage, "", feetOf(position), 196);
-        portraitSlot(screen, scene::numbered("s", position), squadSlot(position))
-            .onView([&member](Int unit) { member.show(unit); });
+        Clip& slot = portraitSlot(screen, scene::numbered("s", position), squadSlot(position))
+                         .onView([&member](Int unit) { member.show(unit); });
+        // Part of the leader's slot, so that whatever marks the slot shows the tag with it.
+        if (position == 1) tag(slot, "", "Leader", leaderTag, colour::pink);
     }
-    rim(screen, stageArea, 14, colour::ink, 3);
-    tag(screen, "", "Leader", {43, 440, 80, 26}, colour::pink);
 }
 
 void layOutChoice(Clip& screen) {
