@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/game.h"
+#include "shell/squad_power.h"
 
 namespace mirakosu::battle {
 
@@ -12,7 +13,6 @@ namespace mirakosu::battle {
 constexpr Int firstActionView = 3;
 
 enum class ResultView : Int { None = 1, RaidWon, Defeated, RunOver, QuestCleared };
-enum class Advantage : Int { Strong = 1, Weak, Even };
 enum class AttackButtonView : Int { Ready = 1, Spent };
 enum class NumberSize : Int { Small = 1, Large, Huge };
 

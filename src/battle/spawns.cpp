@@ -43,11 +43,6 @@ void drawRunBoss(Game& game) {
     state.turn = TurnPhase::Player;
 }
 
-Advantage advantageOf(double multiplier) {
-    if (multiplier > 1) return Advantage::Strong;
-    return multiplier < 1 ? Advantage::Weak : Advantage::Even;
-}
-
 void matchSquadToBoss(Arena& arena) {
     GameState& state = arena.state;
     matchElements(state, state.bosselement);
@@ -55,7 +50,7 @@ void matchSquadToBoss(Arena& arena) {
 
     for (Fighter& fighter : arena.fighters) {
         state.damage[fighter.position] = damageAt(state, fighter.position);
-        fighter.advantage.show(advantageOf(state.unitbonus[state.slotAt(fighter.position)]));
+        fighter.advantage.show(advantageAt(state, fighter.position));
     }
 }
 

@@ -15,11 +15,6 @@ void previewExperience(Clip& modeBox, GameState& state) {
     if (modeBox.shows(BattleMode::Quest)) modeBox["xpx"].setText(state.totalexp);
 }
 
-Match matchFor(double multiplier) {
-    if (multiplier > 1) return Match::Strong;
-    return multiplier < 1 ? Match::Weak : Match::Even;
-}
-
 void previewFighter(Clip& screen, GameState& state, Int position) {
     const Int slot = state.slotAt(position);
     state.givebonus[position] = state.bonusele[number(state.unitelement[slot])];
@@ -28,7 +23,7 @@ void previewFighter(Clip& screen, GameState& state, Int position) {
 
     screen("hpx", position).setText("HP:" + std::to_string(state.hps[position]));
     screen("at", position).setText("AT:" + std::to_string(state.damage[position]));
-    screen("match", position).show(matchFor(state.unitbonus[slot]));
+    screen("match", position).show(advantageAt(state, position));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "battleprep/opponent_preview_layout.h"
 #include "battleprep/stat_row.h"
 #include "data/units.h"
+#include "shell/squad_power.h"
 #include "shell/state/progress.h"
 #include "ui/decoration.h"
 #include "ui/panels.h"
@@ -42,8 +43,9 @@ void layOutSquadCard(Clip& screen) {
 
 void layOutMatch(Clip& match) {
     constexpr Rect area = Rect::around({}, 58, 32);
-    tag(match, "", "×2", area, colour::gain).onlyOn(Match::Strong);
-    tag(match, "", "×0.5", area, colour::danger).onlyOn(Match::Weak);
+    tag(match, "", "×2", area, colour::gain).onlyOn(Advantage::Strong);
+    tag(match, "", "×0.5", area, colour::danger).onlyOn(Advantage::Weak);
+    match.show(Advantage::Even);
 }
 
 // A fighter's card bears its name and is washed with the colour of its element.

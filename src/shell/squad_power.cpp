@@ -22,6 +22,12 @@ void matchElements(GameState& state, Element opponent) {
     }
 }
 
+Advantage advantageAt(const GameState& state, Int position) {
+    const double multiplier = state.unitbonus[state.slotAt(position)];
+    if (multiplier > 1) return Advantage::Strong;
+    return multiplier < 1 ? Advantage::Weak : Advantage::Even;
+}
+
 // Here and below the order of the factors decides the last digit: keep it.
 Int hpAt(const GameState& state, Int position) {
     const Int slot = state.slotAt(position);
