@@ -8,21 +8,10 @@
 #include "battleprep/way_back.h"
 #include "data/paging.h"
 #include "shell/slot_refresh.h"
+#include "shell/squad_strip.h"
 
 namespace mirakosu::battleprep {
 namespace {
-
-void showSquad(Clip& screen, const GameState& state) {
-    screen["squadselect2"].show(state.squad);
-    if (!state.squadIsValid()) return;
-
-    for (Int position = 1; position <= squadSize; ++position) {
-        const Int slot = state.slotAt(position);
-        Clip& portrait = screen("ss", position);
-        portrait.show(state.unit[slot]);
-        portrait["lvl"].setText(state.unitlevel[slot]);
-    }
-}
 
 // Paging withdraws the request for slot copies, so one that is still pending is served first.
 void pageSquad(GameState& state, Turn turn) {
@@ -100,7 +89,7 @@ void enterSquadSelect(Game& game) {
     if (state.battlemode == BattleMode::Quest) armBoostToggles(game, screen);
 
     game.everyTick("loopxxf", [&screen, &state] {
-        showSquad(screen, state);
+        showSquadStrip(screen, state, {"squadselect2", "ss"});
         showRefusal(screen, state);
     });
     game.everyTick("loopxfxko", [&screen, &state] {

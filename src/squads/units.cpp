@@ -2,6 +2,7 @@
 
 #include "data/paging.h"
 #include "shell/case_grid.h"
+#include "shell/squad_strip.h"
 #include "squads/squad_editor.h"
 #include "squads/units_layout.h"
 
@@ -17,27 +18,15 @@ void hideSquadMarkers(Clip& screen) {
     }
 }
 
-void showSquad(Clip& screen, const GameState& state) {
-    if (!state.squadIsValid()) return;
-
-    for (Int position = 1; position <= squadSize; ++position) {
-        const Int slot = state.slotAt(position);
-        Clip& portrait = screen("s", position);
-        portrait.show(state.unit[slot]);
-        portrait["lvl"].setText(state.unitlevel[slot]);
-    }
-}
-
 void showScreen(Clip& screen, GameState& state) {
     screen["allcases"].show(state.unitpage);
     screen["selected"].show(state.selectchar == 0 ? noSlotChosenView : state.selectchar);
-    screen["squadselect"].show(state.squad);
     if (state.unitupdate == Request::Pending) {
         screen["updating"].play(refreshFlashView);
         hideSquadMarkers(screen);
         state.unitupdate = Request::Idle;
     }
-    showSquad(screen, state);
+    showSquadStrip(screen, state, {"squadselect", "s"});
     showCaseGrid(screen, state);
 }
 
