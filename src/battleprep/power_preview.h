@@ -4,7 +4,7 @@
 
 namespace mirakosu::battleprep {
 
-// Works out what the current squad brings to the battle that is set up, and shows it.
-void previewPower(Clip& screen, GameState& state);
+// Shows on squad select what the current squad brings to the battle, as last worked out.
+void previewPower(Clip& screen, const GameState& state);
 
 }  // namespace mirakosu::battleprep

@@ -1,5 +1,6 @@
 #include "battleprep/squad_select.h"
 
+#include "battleprep/battle_power.h"
 #include "battleprep/battle_setup.h"
 #include "battleprep/experience_boosts.h"
 #include "battleprep/opponent_preview.h"
@@ -57,7 +58,7 @@ void startBattle(Game& game) {
 
     // No tick need have passed since the entry, or since the squad or the boost was chosen.
     refreshSlots(state);
-    previewPower(game.stage.screen, state);
+    workOutPower(state);
 
     game.sounds.click();
     state.gems() -= priceOfStart(state);
@@ -93,6 +94,7 @@ void enterSquadSelect(Game& game) {
         showRefusal(screen, state);
     });
     game.everyTick("loopxfxko", [&screen, &state] {
+        workOutPower(state);
         previewPower(screen, state);
         if (state.lowAnimation()) holdOpponentsStill(screen);
     });
