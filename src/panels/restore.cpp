@@ -106,9 +106,9 @@ void request(Game& game, const Int& opening) {
     game.stage.restorePanel["noreply"].visible = false;
     game.platform.http.post(
         game.settings.transferUrl(restorePath), restoreForm(game.state.finalnum),
-        [&game, &opening, asked = opening](const std::optional<std::string>& body) {
+        [&game, &opening, asked = opening](const Http::Reply& reply) {
             if (opening == asked && game.stage.restorePanel.shows(PanelView::Open))
-                takeReply(game, body);
+                takeReply(game, reply.successBody());
         });
 }
 

@@ -52,9 +52,9 @@ void send(Game& game, Clip& panel) {
     const Int account = game.state.accountNumber();
     game.platform.http.post(
         game.settings.transferUrl(uploadPath), uploadForm(account, copyOf(game.state)),
-        [&game, account, resets = game.record.resets()](const std::optional<std::string>& body) {
+        [&game, account, resets = game.record.resets()](const Http::Reply& reply) {
             if (game.record.resets() != resets) return;
-            if (body) {
+            if (reply.successBody()) {
                 recordUpload(game, account);
             } else {
                 reportFailure(game);

@@ -8,8 +8,19 @@ namespace mirakosu {
 
 class Http {
 public:
-    // Is given the reply's body, or nothing when the request failed or got an error status.
-    using Completion = std::function<void(const std::optional<std::string>& body)>;
+    // What came of a request. The status is the server's, or 0 when no whole answer came: no
+    // connection, no server, a reply cut short or too long, or too long a wait.
+    struct Reply {
+        int status = 0;
+        std::string body;
+
+        // The body of an answer with a success status, or nothing.
+        [[nodiscard]] std::optional<std::string> successBody() const {
+            return status / 100 == 2 ? std::optional(body) : std::nullopt;
+        }
+        bool operator==(const Reply&) const = default;
+    };
+    using Completion = std::function<void(const Reply& reply)>;
 
     virtual ~Http() = default;
 

@@ -27,14 +27,14 @@ TEST_F(Uploading, AFailureMayBeRetriedAndASuccessIsFinal) {
     tap("transferbt");
     EXPECT_EQ(view("tpro"), 2);
     EXPECT_EQ(http.requests[0].url, "http://127.0.0.1:8787/test/submitx4.php");
-    http.requests[0].done(std::nullopt);
+    http.requests[0].done({});
     EXPECT_EQ(view("transfer"), 3);
     EXPECT_FALSE(visible("numx"));
     EXPECT_EQ(state().uploadMarker(), 0);
 
     tap("transferbt");
     EXPECT_EQ(http.requests[1].form, http.requests[0].form);
-    http.requests[1].done("");
+    http.requests[1].done({200, ""});
     tick();
     EXPECT_EQ(storage.valueOf("o97"), 100'000'005);
 
@@ -59,7 +59,7 @@ TEST_F(Uploading, ALateCompletionRecordsTheNumberThatWasSent) {
     tap("transferbt");
     tap("transferr.closebt");
     openDrawing(222'222'222);
-    http.requests[0].done("");
+    http.requests[0].done({200, ""});
     EXPECT_EQ(state().accountNumber(), 111'111'111);
     EXPECT_EQ(text("numx"), "111,111,111");
 }
@@ -70,13 +70,13 @@ TEST_F(Uploading, ACompletionCountsWithThePanelClosedButNotAfterAReset) {
     tap("transferbt");
     tap("transferr.closebt");
     tap("closebt");
-    http.requests[0].done("");
+    http.requests[0].done({200, ""});
     EXPECT_EQ(state().uploadMarker(), markedDone);
 
     tap("optionsbt");
     tap("resetbt");
     tap("yesbt");
-    http.requests[1].done("");
+    http.requests[1].done({200, ""});
     EXPECT_EQ(state().uploadMarker(), 0);
     EXPECT_EQ(state().accountNumber(), 0);
 }
@@ -99,7 +99,7 @@ protected:
         calls();
     }
 
-    void answer(const std::optional<std::string>& body) { http.requests.back().done(body); }
+    void answer(const std::string& body) { http.requests.back().done({200, body}); }
     TransferFieldSet fields() { return panels::copyOf(state()); }
 };
 
@@ -181,7 +181,7 @@ TEST_F(Uploading, ARestoredTutorialDoesNotCoverTheResult) {
     tap("restorebt");
     TransferFieldSet copy = panels::copyOf(state());
     copy[transferIndex("tutorial")] = 5;
-    http.requests[0].done(restoreReply(copy));
+    http.requests[0].done({200, restoreReply(copy)});
     tick(2);
     tap("resultx");
     tick();

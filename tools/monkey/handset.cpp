@@ -61,11 +61,11 @@ void Handset::refuseWrites(bool refuses) {
     storage_.refuses = refuses;
 }
 
-void Handset::reply(std::string_view description, const std::optional<std::string>& body) {
+void Handset::reply(std::string_view description, const Http::Reply& reply) {
     journal_.note("# a request ends in " + std::string(description));
     const Http::Completion done = std::move(http_.requests.front().done);
     http_.requests.erase(http_.requests.begin());
-    done(body);
+    done(reply);
 }
 
 void Handset::note(std::string_view command, const Clip& control) {

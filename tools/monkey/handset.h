@@ -35,7 +35,7 @@ public:
 
     [[nodiscard]] bool awaitsReply() const { return !http_.requests.empty(); }
     // Completes the oldest request under way.
-    void reply(std::string_view description, const std::optional<std::string>& body);
+    void reply(std::string_view description, const Http::Reply& reply);
 
 private:
     void note(std::string_view command, const Clip& control);

@@ -147,11 +147,12 @@ void Monkey::restart() {
 
 void Monkey::answerRequest() {
     Progress copy = start_ == Start::OddSave ? oddProgress(dice_) : richProgress(dice_);
-    const std::pair<std::string_view, std::optional<std::string>> outcomes[] = {
-        {"no reply", std::nullopt},
-        {"nonsense", "<html>%"},
-        {"a refusal", restoreReply(std::nullopt)},
-        {"a copy", restoreReply(panels::copyOf(copy))},
+    const std::pair<std::string_view, Http::Reply> outcomes[] = {
+        {"no reply", {}},
+        {"nonsense", {200, "<html>%"}},
+        {"a refusal", {200, restoreReply(std::nullopt)}},
+        {"a copy", {200, restoreReply(panels::copyOf(copy))}},
+        {"a server that is busy", {429, ""}},
     };
     const auto& [description, body] = dice_.oneOf(outcomes);
     handset_.reply(description, body);
@@ -169,7 +170,7 @@ void Monkey::findWayHome() {
                                      std::string(rowOf(game().shown()).label) +
                                      "' at tutorial step " + std::to_string(game().state.tutorial));
         }
-        if (handset_.awaitsReply()) handset_.reply("no reply", std::nullopt);
+        if (handset_.awaitsReply()) handset_.reply("no reply", {});
         if (const auto target = explorer_.choose(game(), shunned)) {
             handset_.tap(target->control, target->point);
         }

@@ -71,7 +71,7 @@ struct Request {
     std::unique_ptr<CURL, void (*)(CURL*)> handle;
     std::string reply;
     bool finished = false;
-    bool succeeded = false;
+    int status = 0;  // stays 0 unless a whole answer came
 };
 
 std::size_t collect(char* bytes, std::size_t /*always one*/, std::size_t count, void* request) {
@@ -97,10 +97,10 @@ void describe(const Curl& curl, Request& request, const std::string& url, const 
     setOption(handle, CURLOPT_QUICK_EXIT, 1L);
 }
 
-bool hasSuccessStatus(const Curl& curl, CURL* handle) {
+int statusOf(const Curl& curl, CURL* handle) {
     long status = 0;
     curl.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    return status / 100 == 2;
+    return static_cast<int>(status);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ public:
     }
 
     ~Requests() {
-        for (Request& request : all_) finish(request, false);
+        for (Request& request : all_) finish(request, 0);
         all_.clear();
         curl_.multiCleanup(multi_);
         curl_.globalCleanup();
@@ -139,7 +139,7 @@ public:
         while (const CURLMsg* message = curl_.multiInfoRead(multi_, &count)) {
             CURL* handle = message->easy_handle;
             finish(requestOf(handle),
-                   message->data.result == CURLE_OK && hasSuccessStatus(curl_, handle));
+                   message->data.result == CURLE_OK ? statusOf(curl_, handle) : 0);
         }
         chargeTime();
     }
@@ -154,7 +154,8 @@ public:
             if (request->finished) due.splice(due.end(), all_, request);
         }
         for (const Request& request : due) {
-            request.done(request.succeeded ? std::optional(request.reply) : std::nullopt);
+            request.done(request.status == 0 ? Http::Reply{}
+                                             : Http::Reply{request.status, request.reply});
         }
     }
 
@@ -164,11 +165,11 @@ private:
                                   [](const Request& any) { return any.handle.get(); });
     }
 
-    void finish(Request& request, bool succeeded) {
+    void finish(Request& request, int status) {
         if (request.finished) return;
         curl_.multiRemoveHandle(multi_, request.handle.get());
         request.finished = true;
-        request.succeeded = succeeded;
+        request.status = status;
     }
 
     void chargeTime() {
@@ -176,7 +177,7 @@ private:
         const Clock::duration spent = std::min(now - std::exchange(lastTurn_, now), longestTurn);
         for (Request& request : all_) {
             request.timeLeft -= spent;
-            if (request.timeLeft <= Clock::duration::zero()) finish(request, false);
+            if (request.timeLeft <= Clock::duration::zero()) finish(request, 0);
         }
     }
 
@@ -204,7 +205,7 @@ void CurlHttp::post(const std::string& url, const std::string& form, Completion 
 
 // Without the library every request fails, as it would with no network.
 void CurlHttp::refuse() {
-    for (const Completion& done : std::exchange(refused_, {})) done(std::nullopt);
+    for (const Completion& done : std::exchange(refused_, {})) done({});
 }
 
 void CurlHttp::poll() {

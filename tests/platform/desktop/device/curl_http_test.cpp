@@ -11,7 +11,7 @@
 namespace mirakosu::desktop {
 namespace {
 
-using Outcome = std::optional<std::string>;
+using Outcome = Http::Reply;
 
 const std::string form = "a=1&b=two%20words";
 
@@ -25,22 +25,24 @@ Outcome outcomeOf(CurlHttp& http, const std::string& url) {
     return outcomes.at(0);
 }
 
-TEST(CurlHttp, OnlyAWholeSuccessReplyOfModestSizeCounts) {
+TEST(CurlHttp, TellsTheStatusOfAWholeReplyOfModestSize) {
     const std::pair<std::string, Outcome> cases[] = {
-        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nx=1", "x=1"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", ""},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 30\r\n\r\ncut", std::nullopt},
-        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(1'000'000, 'x'), std::nullopt},
-        {"HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n\r\n", std::nullopt},
-        {"HTTP/1.1 500 Oops\r\nContent-Length: 3\r\n\r\nx=1", std::nullopt},
-        {"not a web server", std::nullopt},
-        {"", std::nullopt},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nx=1", {200, "x=1"}},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", {200, ""}},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 30\r\n\r\ncut", {}},
+        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(1'000'000, 'x'), {}},
+        {"HTTP/1.1 302 Found\r\nLocation: /elsewhere\r\n\r\n", {302, ""}},
+        {"HTTP/1.1 500 Oops\r\nContent-Length: 3\r\n\r\nx=1", {500, "x=1"}},
+        {"not a web server", {}},
+        {"", {}},
     };
     CurlHttp http;
     for (const auto& row : cases) {
         Listener server;
         std::thread answering([&] { server.answer(form, row.first); });
-        EXPECT_EQ(outcomeOf(http, server.url), row.second) << row.first.substr(0, 50);
+        const Outcome outcome = outcomeOf(http, server.url);
+        EXPECT_EQ(outcome.status, row.second.status) << row.first.substr(0, 50);
+        EXPECT_EQ(outcome.body, row.second.body) << row.first.substr(0, 50);
         answering.join();
         EXPECT_THAT(server.request, testing::StartsWith("POST /path "));
         EXPECT_THAT(server.request, testing::HasSubstr("application/x-www-form-urlencoded"));
@@ -52,7 +54,7 @@ TEST(CurlHttp, FailsForOtherSchemesAClosedPortAndASilentServer) {
     const Listener silent;
     const std::string closed = Listener().url;
     for (const std::string& url : {std::string("file:///etc/passwd"), closed, silent.url}) {
-        EXPECT_EQ(outcomeOf(http, url), std::nullopt) << url;
+        EXPECT_EQ(outcomeOf(http, url), Outcome{}) << url;
     }
 }
 
@@ -97,7 +99,7 @@ TEST(CurlHttp, RefusesAServerWhoseCertificateNobodyVouchesFor) {
     ASSERT_TRUE(server && awaitListening(port));
 
     CurlHttp http;
-    EXPECT_EQ(outcomeOf(http, "https://127.0.0.1:" + std::to_string(port) + "/path"), std::nullopt);
+    EXPECT_EQ(outcomeOf(http, "https://127.0.0.1:" + std::to_string(port) + "/path"), Outcome{});
     std::string said;
     for (int c = 0; (c = std::fgetc(server.get())) != EOF;) said += static_cast<char>(c);
     EXPECT_THAT(said, testing::HasSubstr("alert unknown ca"));
