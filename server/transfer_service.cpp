@@ -9,7 +9,7 @@
 namespace mirakosu {
 namespace {
 
-using Clock = MissLimiter::Clock;
+using Clock = GuessLimiter::Clock;
 
 constexpr const char* forwardedHeader = "X-Forwarded-For";
 constexpr std::size_t longestAddress = 45;
@@ -58,20 +58,20 @@ TransferService::Answer TransferService::answer(Handler handler, const httplib::
     }
 }
 
+// Whatever its answer, an upload tells whether its number was taken, so every one is a guess. It
+// is counted before the copy is kept, so that uploads sent side by side cannot outrun the limiter.
 TransferService::Answer TransferService::upload(const std::string& client,
                                                 const std::string& body) {
     if (limiter_.bars(client, Clock::now())) return {Status::TooManyRequests};
 
     const auto sent = readUploadForm(body);
     if (!sent) return {Status::BadRequest};
-    if (store_.keep(*sent)) return {Status::Ok};
-
-    // A conflict tells that the number is taken, so it counts as a guess that missed.
-    limiter_.allowMiss(client, Clock::now());
-    return {Status::Conflict};
+    if (!limiter_.allowGuess(client, Clock::now())) return {Status::TooManyRequests};
+    return {store_.keep(*sent) ? Status::Ok : Status::Conflict};
 }
 
-// The limiter is asked after the look-up, so that guesses sent side by side cannot outrun it.
+// A restore that finds its copy is no guess. The limiter is asked after the look-up, so that
+// guesses sent side by side cannot outrun it.
 TransferService::Answer TransferService::restore(const std::string& client,
                                                  const std::string& body) {
     const auto account = readRestoreForm(body);
@@ -79,7 +79,7 @@ TransferService::Answer TransferService::restore(const std::string& client,
 
     const auto copy = store_.find(*account);
     const auto now = Clock::now();
-    const bool barred = copy ? limiter_.bars(client, now) : !limiter_.allowMiss(client, now);
+    const bool barred = copy ? limiter_.bars(client, now) : !limiter_.allowGuess(client, now);
     if (barred) return {Status::TooManyRequests};
     return {Status::Ok, restoreReply(copy)};
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "server/guess_limiter.h"
 #include "server/http_server.h"
-#include "server/miss_limiter.h"
 #include "server/save_store.h"
 
 namespace mirakosu {
@@ -39,7 +39,7 @@ private:
 
     SaveStore& store_;
     std::string proxy_;
-    MissLimiter limiter_;
+    GuessLimiter limiter_;
 };
 
 }  // namespace mirakosu

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <future>
 #include <list>
+#include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -56,19 +57,25 @@ class Server : public testing::Test {
 protected:
     int send(const std::string& bytes) { return Line(server->port(), bytes).status(); }
 
-    int upload(Int number, const TransferFieldSet& copy) {
-        return send(post(uploadPath, uploadForm(number, copy)));
+    // Behind a proxy, a request counts for the address that it is forwarded for.
+    static std::string forwarded(const std::string& address) {
+        return address.empty() ? "" : "X-Forwarded-For: " + address + "\r\n";
     }
 
-    int ask(Int number, const std::string& forwardedFor) {
-        return send(
-            post(restorePath, restoreForm(number), "X-Forwarded-For: " + forwardedFor + "\r\n"));
+    int upload(Int number, const TransferFieldSet& copy, const std::string& from = "") {
+        return send(post(uploadPath, uploadForm(number, copy), forwarded(from)));
     }
 
-    TransferReply restore(Int number) {
-        const auto answer =
-            httplib::Client(server->url())
-                .Post(std::string(restorePath), restoreForm(number), std::string(formContentType));
+    int ask(Int number, const std::string& from) {
+        return send(post(restorePath, restoreForm(number), forwarded(from)));
+    }
+
+    TransferReply restore(Int number, const std::string& from = "") {
+        httplib::Headers headers;
+        if (!from.empty()) headers.emplace("X-Forwarded-For", from);
+        const auto answer = httplib::Client(server->url())
+                                .Post(std::string(restorePath), headers, restoreForm(number),
+                                      std::string(formContentType));
         if (!answer || answer->status != 200) throw std::runtime_error("the restore was refused");
         return readRestoreReply(answer->body).value();
     }
@@ -165,19 +172,35 @@ TEST_F(Server, HostileRequestsChangeNothing) {
 
 TEST_F(Server, BarsAGuesserWhateverAddressItClaims) {
     ASSERT_EQ(upload(account, sampleCopy()), 200);
-    for (int miss = 0; miss < 20; ++miss)
+    for (int miss = 1; miss < 20; ++miss)
         EXPECT_EQ(ask(miss, "10.0.0." + std::to_string(miss)), 200);
     EXPECT_EQ(ask(20, "10.0.1.1"), 429);
     EXPECT_EQ(ask(account, "10.0.1.2"), 429);
-    EXPECT_EQ(upload(account, sampleCopy(1)), 429);
+    EXPECT_EQ(upload(account, sampleCopy()), 429);
 }
 
-// Otherwise uploads would find the taken numbers, and restores would fetch them without a miss.
-TEST_F(Server, UploadsOntoTakenNumbersCountAsMisses) {
-    ASSERT_EQ(upload(account, sampleCopy()), 200);
-    for (Int probe = 1; probe <= 20; ++probe) EXPECT_EQ(upload(account, sampleCopy(probe)), 409);
-    EXPECT_EQ(ask(account, "10.0.0.1"), 429);
-    EXPECT_EQ(upload(account + 1, sampleCopy()), 429);
+// Otherwise an address could upload junk over a range of numbers, learn from the answers which
+// are taken, and fetch those without a single miss.
+TEST_F(Server, EveryUploadCountsAsAGuessButNoPlayerMeetsTheLimit) {
+    server.emplace(database, 0, std::vector<std::string>{"--proxy", "127.0.0.1"});
+    const std::string player = "10.0.0.1";
+    const std::string prober = "10.0.0.2";
+    for (int lostAnswer = 0; lostAnswer < 5; ++lostAnswer) {
+        ASSERT_EQ(upload(account, sampleCopy(), player), 200);
+    }
+
+    std::map<int, int> answers;
+    for (Int probe = account - 5; probe < account + 95; ++probe) {
+        ++answers[upload(probe, sampleCopy(probe), prober)];
+    }
+    EXPECT_EQ(answers, (std::map<int, int>{{200, 19}, {409, 1}, {429, 80}}));
+    EXPECT_EQ(ask(account, prober), 429);
+    EXPECT_EQ(query("SELECT count(*) FROM saves"), "20");
+
+    for (int restore = 0; restore < 5; ++restore) {
+        EXPECT_EQ(this->restore(account, player).copy, sampleCopy());
+    }
+    EXPECT_EQ(ask(account, "10.0.0.3"), 200);
 }
 
 TEST_F(Server, BehindAProxyCountsTheForwardedAddress) {

@@ -25,18 +25,26 @@ Int accountOfSave(Int save) {
     return firstAccountNumber + save * 556'230'593 % (lastAccountNumber - firstAccountNumber + 1);
 }
 
-std::string post(httplib::Client& client, std::string_view path, const std::string& form) {
-    auto answer = client.Post(std::string(path), form, std::string(formContentType));
+// Every save comes from a player of its own, since an address may upload only a few.
+std::string playerOfSave(Int save) {
+    return "10." + std::to_string(save >> 16 & 255) + "." + std::to_string(save >> 8 & 255) + "." +
+           std::to_string(save & 255);
+}
+
+std::string post(httplib::Client& client, std::string_view path, Int save,
+                 const std::string& form) {
+    auto answer = client.Post(std::string(path), {{"X-Forwarded-For", playerOfSave(save)}}, form,
+                              std::string(formContentType));
     if (!answer || answer->status != 200) throw std::runtime_error("a request failed");
     return std::move(answer->body);
 }
 
 void upload(httplib::Client& client, Int save) {
-    post(client, uploadPath, uploadForm(accountOfSave(save), sampleCopy(save)));
+    post(client, uploadPath, save, uploadForm(accountOfSave(save), sampleCopy(save)));
 }
 
 void restore(httplib::Client& client, Int save) {
-    const std::string reply = post(client, restorePath, restoreForm(accountOfSave(save)));
+    const std::string reply = post(client, restorePath, save, restoreForm(accountOfSave(save)));
     if (!reply.starts_with("xhighscore1=" + std::to_string(save) + "&")) {
         throw std::runtime_error("a restore brought the wrong copy");
     }
@@ -63,7 +71,7 @@ double rate(const ServerProcess& server, void (*request)(httplib::Client&, Int),
 void measure(Report& report) {
     // Beside the build, because the temporary folder may be in memory, where a sync is free.
     const ScratchFolder folder(std::filesystem::path(MIRAKOSU_SERVER).parent_path());
-    const ServerProcess server(folder.path() / "transfers.db");
+    const ServerProcess server(folder.path() / "transfers.db", 0, {"--proxy", "127.0.0.1"});
     rate(server, upload, 0, storedSaves);
 
     report.atLeast("server: uploads a second", 2'000,

@@ -1,26 +1,26 @@
-#include "server/miss_limiter.h"
+#include "server/guess_limiter.h"
 
 namespace mirakosu {
 
-bool MissLimiter::bars(const std::string& address, Clock::time_point now) {
+bool GuessLimiter::bars(const std::string& address, Clock::time_point now) {
     const std::scoped_lock lock(mutex_);
     const auto known = byAddress_.find(address);
     return known != byAddress_.end() && now < known->second->barredUntil;
 }
 
-bool MissLimiter::allowMiss(const std::string& address, Clock::time_point now) {
+bool GuessLimiter::allowGuess(const std::string& address, Clock::time_point now) {
     const std::scoped_lock lock(mutex_);
     Record& record = touch(address);
     if (now < record.barredUntil) return false;
 
-    std::erase_if(record.misses, [&](Clock::time_point miss) { return now - miss >= window; });
-    record.misses.push_back(now);
-    if (record.misses.size() >= missLimit) record.barredUntil = now + penalty;
+    std::erase_if(record.guesses, [&](Clock::time_point guess) { return now - guess >= window; });
+    record.guesses.push_back(now);
+    if (record.guesses.size() >= guessLimit) record.barredUntil = now + penalty;
     return true;
 }
 
 // The address's record, made if need be, as the last to be forgotten.
-MissLimiter::Record& MissLimiter::touch(const std::string& address) {
+GuessLimiter::Record& GuessLimiter::touch(const std::string& address) {
     if (const auto known = byAddress_.find(address); known != byAddress_.end()) {
         records_.splice(records_.end(), records_, known->second);
         return records_.back();
