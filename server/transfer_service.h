@@ -17,14 +17,7 @@ public:
     void install(HttpServer& server);
 
 private:
-    enum class Status {
-        Ok = 200,
-        BadRequest = 400,
-        Conflict = 409,
-        TooLarge = 413,
-        TooManyRequests = 429,
-        ServerError = 500,
-    };
+    using Status = TransferStatus;
     struct Answer {
         Status status;
         std::string form;

@@ -17,6 +17,16 @@ constexpr std::string_view restorePath = "/test/controlpanel2.php";
 constexpr Int firstAccountNumber = 100'000'000;
 constexpr Int lastAccountNumber = 999'999'998;
 
+// The server's answers, by their HTTP status.
+enum class TransferStatus : int {
+    Ok = 200,
+    BadRequest = 400,
+    Conflict = 409,  // another copy has the number
+    TooLarge = 413,
+    TooManyRequests = 429,  // the address has tried too many numbers of late
+    ServerError = 500,
+};
+
 constexpr std::size_t transferFieldCount = 363;
 
 // The fields of a save that travel, in the order of transferKeys().

@@ -16,14 +16,26 @@ bool mayUpload(GameState& state) {
     return state.restoreCount() < transferLimit && state.uploadMarker() == 0;
 }
 
+// What the answer to an upload that failed says about why.
+UploadFailure failureOf(int status) {
+    if (status == 0) return UploadFailure::Unreachable;
+    switch (TransferStatus{status}) {
+        case TransferStatus::Conflict: return UploadFailure::NumberTaken;
+        case TransferStatus::TooManyRequests: return UploadFailure::TooManyTries;
+        default:
+            return status / 100 == 5 ? UploadFailure::ServerTrouble : UploadFailure::TurnedAway;
+    }
+}
+
 // Does nothing if the panel has been closed in the meantime.
-void showOutcome(Game& game, UploadView view) {
+void showOutcome(Game& game, UploadView view, UploadFailure failure = UploadFailure::Unreachable) {
     Clip* found = scene::locate(game.stage.options, "transferr");
     if (found == nullptr || !found->shows(PanelView::Open)) return;
 
     Clip& panel = *found;
     panel["tpro"].show(BusyView::Idle);
     panel["transfer"].show(view);
+    panel["reason"].show(failure);
     panel["attempts"].visible = view == UploadView::Ready;
     panel["numx"].visible = view == UploadView::Success;
     panel["numx"].setText(addComma(game.state.accountNumber()));
@@ -39,9 +51,9 @@ void recordUpload(Game& game, Int account) {
     showOutcome(game, UploadView::Success);
 }
 
-void reportFailure(Game& game) {
+void reportFailure(Game& game, int status) {
     game.platform.process.trace("Fail");
-    showOutcome(game, UploadView::Failure);
+    showOutcome(game, UploadView::Failure, failureOf(status));
 }
 
 void send(Game& game, Clip& panel) {
@@ -57,7 +69,7 @@ void send(Game& game, Clip& panel) {
             if (reply.successBody()) {
                 recordUpload(game, account);
             } else {
-                reportFailure(game);
+                reportFailure(game, reply.status);
             }
         });
 }

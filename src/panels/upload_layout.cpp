@@ -14,34 +14,67 @@ constexpr Rect frame{150, 76, 980, 596};
 constexpr Rect display{566, 414, 540, 128};
 
 struct Message {
-    UploadView view;
     const char* icon;
     const char* headline;
     const char* words;
 };
 
-constexpr Message messages[] = {
-    {UploadView::Ready, "upload", "Moving to a new device?",
-     "Upload a copy of your save as it is now, and you will get a nine-digit number to restore it "
-     "with. A save can be uploaded once from each device."},
-    {UploadView::Success, "check", "Your save is uploaded!",
-     "Write this number down, and keep it to yourself. On your other device, tap Restore on the "
-     "title screen and key the number in."},
-    {UploadView::Failure, "warning", "Upload failed",
-     "The server could not be reached. Check your connection, then try again."},
+struct Outcome {
+    UploadView view;
+    Message message;
 };
 
+constexpr Outcome outcomes[] = {
+    {UploadView::Ready,
+     {"upload", "Moving to a new device?",
+      "Upload a copy of your save as it is now, and you will get a nine-digit number to restore "
+      "it with. A save can be uploaded once from each device."}},
+    {UploadView::Success,
+     {"check", "Your save is uploaded!",
+      "Write this number down, and keep it to yourself. On your other device, tap Restore on the "
+      "title screen and key the number in."}},
+};
+
+struct Reason {
+    UploadFailure failure;
+    Message message;
+};
+
+constexpr Reason reasons[] = {
+    {UploadFailure::Unreachable,
+     {"warning", "Could not connect",
+      "The server could not be reached. Check your connection, then try again."}},
+    {UploadFailure::NumberTaken,
+     {"warning", "Number already taken",
+      "Another save has this number already. Close this panel and open it again to get a new "
+      "number, then upload."}},
+    {UploadFailure::TooManyTries,
+     {"clock", "Too many tries",
+      "The server has had too many tries from your network in the last few minutes. Wait a few "
+      "minutes, then try again."}},
+    {UploadFailure::ServerTrouble,
+     {"warning", "Server trouble",
+      "The server had a problem and could not keep your save. Try again in a little while."}},
+    {UploadFailure::TurnedAway,
+     {"warning", "Upload turned away",
+      "Your upload did not get through to the server. If your Wi-Fi asks you to sign in, do that "
+      "first, then try again."}},
+};
+
+void layOutMessage(Clip& view, const Message& message) {
+    label(view, "", message.headline, {634, 130, 472, 68}, left(heading(34)));
+    icon(view, message.icon, {594, 164}, 56);
+    box(view, {566, 208, 540, 190}, 18, colour::cream);
+    label(view, "", message.words, {590, 216, 492, 174}, left(wrapping(caption(25, colour::ink))));
+}
+
 void layOutMessages(Clip& views) {
-    for (const Message& message : messages) {
-        Clip& view = views.add().onlyOn(message.view);
-        label(view, "", message.headline, {634, 130, 472, 68}, left(heading(34)));
-        icon(view, message.icon, {594, 164}, 56);
-        box(view, {566, 208, 540, 190}, 18, colour::cream);
-        label(view, "", message.words, {590, 216, 492, 174},
-              left(wrapping(caption(25, colour::ink))));
-    }
-    label(views, "", "Your save is safe on this device.", display.inset(16), plain(26))
-        .onlyOn(UploadView::Failure);
+    for (const auto& [view, message] : outcomes) layOutMessage(views.add().onlyOn(view), message);
+
+    Clip& failure = views.add().onlyOn(UploadView::Failure);
+    Clip& why = failure.add("reason");
+    for (const auto& [reason, message] : reasons) layOutMessage(why.add().onlyOn(reason), message);
+    label(failure, "", "Your save is safe on this device.", display.inset(16), plain(26));
 }
 
 void layOutBusySign(Clip& sign) {

@@ -4,6 +4,7 @@
 
 #include "drive/player.h"
 #include "panels/save_copy.h"
+#include "panels/upload_layout.h"
 #include "platform/desktop/device/curl_http.h"
 #include "platform/desktop/device/save_file.h"
 #include "support/listener.h"
@@ -145,6 +146,25 @@ TEST(TransferJourney, AServerThatIsTooSlowChangesNothing) {
     device.play({"closebt", "touchx", "skiptutorialbt", "claimticketsbt", "shownews.closebt",
                  "optionsbt", "transferbtz", "transferbt"});
     EXPECT_EQ(device.player.clip("transfer").view(), 3);
+    EXPECT_EQ(device.state().uploadMarker(), 0);
+}
+
+TEST(TransferJourney, AnUploadThatTheServerTurnsDownSaysWhy) {
+    const ScratchFolder folder;
+    const ScratchFolder host;
+    const ServerProcess server(host.path() / "saves.db");
+    desktop::CurlHttp neighbour;  // on the same network
+    for (Int account = firstAccountNumber; account < firstAccountNumber + 20; ++account) {
+        neighbour.post(server.url() + std::string(uploadPath), uploadForm(account, sampleCopy()),
+                       [](const Http::Reply&) {});
+    }
+    neighbour.waitAll();
+
+    Device device(folder, server.url());
+    device.play({"touchx", "skiptutorialbt", "claimticketsbt", "shownews.closebt", "optionsbt",
+                 "transferbtz", "transferbt"});
+    EXPECT_EQ(device.player.clip("transfer").view(), number(panels::UploadView::Failure));
+    EXPECT_EQ(device.player.clip("reason").view(), number(panels::UploadFailure::TooManyTries));
     EXPECT_EQ(device.state().uploadMarker(), 0);
 }
 

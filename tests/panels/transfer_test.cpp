@@ -1,4 +1,5 @@
 #include "panels/save_copy.h"
+#include "panels/upload_layout.h"
 #include "support/play_test.h"
 #include "support/sample_copy.h"
 
@@ -44,6 +45,23 @@ TEST_F(Uploading, AFailureMayBeRetriedAndASuccessIsFinal) {
     EXPECT_EQ(http.requests.size(), 2);
     EXPECT_TRUE(visible("numx"));
     EXPECT_EQ(text("numx"), "100,000,005");
+}
+
+// Only an upload that got no answer at all was kept from the server.
+TEST_F(Uploading, AFailureSaysWhatTheServerAnswered) {
+    using enum panels::UploadFailure;
+    const std::pair<int, panels::UploadFailure> answers[] = {
+        {0, Unreachable},     {409, NumberTaken}, {429, TooManyTries}, {500, ServerTrouble},
+        {503, ServerTrouble}, {302, TurnedAway},  {404, TurnedAway},   {0, Unreachable},
+    };
+    openDrawing(100'000'005);
+    for (const auto& [status, failure] : answers) {
+        tap("transferbt");
+        http.requests.back().done({status, "<html>Sorry</html>"});
+        EXPECT_EQ(view("transfer"), number(panels::UploadView::Failure)) << status;
+        EXPECT_EQ(view("reason"), number(failure)) << status;
+    }
+    EXPECT_EQ(state().uploadMarker(), 0);
 }
 
 TEST_F(Uploading, StopsAtTheLimit) {
