@@ -27,8 +27,8 @@ struct Outcome {
 constexpr Outcome outcomes[] = {
     {UploadView::Ready,
      {"upload", "Moving to a new device?",
-      "Upload a copy of your save as it is now, and you will get a nine-digit number to restore "
-      "it with. A save can be uploaded once from each device."}},
+      "Upload a copy of your save as it is now, and you will get a nine-digit number. Key it in "
+      "on your new device to carry your save over."}},
     {UploadView::Success,
      {"check", "Your save is uploaded!",
       "Write this number down, and keep it to yourself. On your other device, tap Restore on the "
@@ -70,11 +70,15 @@ void layOutMessage(Clip& view, const Message& message) {
 
 void layOutMessages(Clip& views) {
     for (const auto& [view, message] : outcomes) layOutMessage(views.add().onlyOn(view), message);
+    label(views, "", "Each move to a new device uses one attempt.",
+          {display.x, display.y + 74, display.w, 40}, caption(22))
+        .onlyOn(UploadView::Ready);
 
     Clip& failure = views.add().onlyOn(UploadView::Failure);
     Clip& why = failure.add("reason");
     for (const auto& [reason, message] : reasons) layOutMessage(why.add().onlyOn(reason), message);
-    label(failure, "", "Your save is safe on this device.", display.inset(16), plain(26));
+    label(failure, "", "Your save is safe on this device, and no attempt was used.",
+          display.inset(24, 16), wrapping(plain(26)));
 }
 
 void layOutBusySign(Clip& sign) {
@@ -91,7 +95,8 @@ void layOutUpload(Clip& page) {
     showcase(card, {174, 128, 370, 520}, 6, colour::secondary);
     well(card, display);
     layOutMessages(card.add("transfer"));
-    label(card, "attempts", "A save can move ten times.", display.inset(16), plain(30));
+    label(card, "attempts", "A save can move ten times.",
+          {display.x, display.y + 18, display.w, 56}, plain(30));
     label(card, "numx", "", display.inset(16), heading(64));
     layOutBusySign(card.add("tpro"));
     button(card, "transferbt", {676, 564, 320, 82}, {colour::action, "Upload", "upload"});
