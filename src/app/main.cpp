@@ -11,6 +11,7 @@
 #include "platform/desktop/host.h"
 #include "platform/desktop/process.h"
 #include "platform/desktop/settings_file.h"
+#include "shell/save_record.h"
 #include "standins/standins.h"
 
 namespace mirakosu {
@@ -46,7 +47,7 @@ void play(const desktop::CommandLine& line) {
     const Settings settings = chooseSettings(line);
     const std::filesystem::path assets = desktop::assetsFolder();
     desktop::checkAssets(assets);
-    desktop::SaveFile saveFile(line.dataDir);
+    desktop::SaveFile saveFile(line.dataDir, SaveRecord::keys());
     desktop::RecordFile recordsFile(line.dataDir / "records");
     desktop::WriteBehind save(saveFile);
     desktop::WriteBehind records(recordsFile);

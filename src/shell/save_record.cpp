@@ -13,6 +13,13 @@ constexpr std::string_view slotKey = "saveslot1";
 
 }  // namespace
 
+std::vector<std::string> SaveRecord::keys() {
+    Progress progress = Progress::newGame();
+    std::vector<std::string> names;
+    for (const Field& field : savedFields(progress)) names.push_back(field.name);
+    return names;
+}
+
 Storage::Condition SaveRecord::open() {
     if (open_) return Storage::Condition::Sound;
 

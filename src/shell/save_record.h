@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/storage.h"
 #include "shell/state/progress.h"
 
@@ -10,6 +13,9 @@ namespace mirakosu {
 class SaveRecord {
 public:
     explicit SaveRecord(Storage& storage) : storage_(storage) {}
+
+    // The keys that a record of this game holds, one for each saved field.
+    [[nodiscard]] static std::vector<std::string> keys();
 
     // Reads the device the first time, and tells how it found the record. Later calls find it
     // sound.

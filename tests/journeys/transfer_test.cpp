@@ -7,6 +7,7 @@
 #include "panels/upload_layout.h"
 #include "platform/desktop/device/curl_http.h"
 #include "platform/desktop/device/save_file.h"
+#include "shell/save_record.h"
 #include "support/listener.h"
 #include "support/sample_copy.h"
 #include "support/scratch_folder.h"
@@ -21,7 +22,9 @@ using namespace std::chrono_literals;
 struct Device {
     Device(const ScratchFolder& folder, const std::string& server,
            std::chrono::milliseconds patience = 15s)
-        : file(folder.path()), http(patience), player(file, http, {.transferServer = server}, 1) {
+        : file(folder.path(), SaveRecord::keys()),
+          http(patience),
+          player(file, http, {.transferServer = server}, 1) {
         player.tap("opening");
     }
 

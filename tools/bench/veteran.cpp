@@ -29,7 +29,7 @@ Progress veteranProgress() {
 
 // Beside the build, because the temporary folder may be in memory, where a sync is free.
 VeteranFolder::VeteranFolder() : ScratchFolder(desktop::assetsFolder().parent_path()) {
-    desktop::SaveFile file(path());
+    desktop::SaveFile file(path(), SaveRecord::keys());
     SaveRecord record(file);
     record.open();
     if (!record.save(veteranProgress())) throw std::runtime_error("cannot write the save");

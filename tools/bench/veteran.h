@@ -4,6 +4,7 @@
 #include "platform/desktop/device/curl_http.h"
 #include "platform/desktop/device/save_file.h"
 #include "platform/desktop/device/write_behind.h"
+#include "shell/save_record.h"
 #include "support/scratch_folder.h"
 
 namespace mirakosu::bench {
@@ -17,7 +18,7 @@ public:
 // The game on such a folder, standing on its boot screen.
 struct Veteran {
     VeteranFolder folder;
-    desktop::SaveFile file{folder.path()};
+    desktop::SaveFile file{folder.path(), SaveRecord::keys()};
     desktop::WriteBehind save{file};
     desktop::CurlHttp http;
     drive::Player player{save, http, {}, 1};

@@ -9,6 +9,7 @@
 #include "platform/desktop/device/disk.h"
 #include "platform/desktop/device/save_file.h"
 #include "platform/desktop/render/renderer.h"
+#include "shell/save_record.h"
 
 namespace mirakosu::drive {
 namespace {
@@ -26,7 +27,7 @@ void endScript(int /*signal*/) {
 
 void runScript(const Options& options) {
     for (const int stop : {SIGINT, SIGTERM}) std::signal(stop, endScript);
-    desktop::SaveFile storage(options.dataFolder);
+    desktop::SaveFile storage(options.dataFolder, SaveRecord::keys());
     desktop::CurlHttp http;
     Player player(storage, http, options.settings, options.seed);
     Interpreter interpreter(player, http);

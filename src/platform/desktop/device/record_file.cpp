@@ -1,5 +1,6 @@
 #include "platform/desktop/device/record_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string>
@@ -19,8 +20,11 @@ bool taken(const std::filesystem::path& name) {
 
 }  // namespace
 
-RecordFile::RecordFile(std::filesystem::path file, std::unique_ptr<Disk> disk)
-    : file_(std::move(file)), backup_(sibling(".bak")), disk_(std::move(disk)) {}
+RecordFile::RecordFile(std::filesystem::path file, const Keys& keys, std::unique_ptr<Disk> disk)
+    : file_(std::move(file)),
+      backup_(sibling(".bak")),
+      keys_(keys.begin(), keys.end()),
+      disk_(std::move(disk)) {}
 
 Storage::Reading RecordFile::read() {
     const Copy current = inspect(file_);
@@ -51,7 +55,16 @@ RecordFile::Copy RecordFile::inspect(const std::filesystem::path& file) {
     const int error = errno;
     disk_->close(descriptor);
     if (count < 0) return {.present = true, .error = error};
-    return {.present = true, .readable = true, .record = parseRecord(text)};
+
+    std::optional<Record> record = parseRecord(text);
+    if (record && !isOwn(*record)) record.reset();
+    return {.present = true, .readable = true, .record = std::move(record)};
+}
+
+bool RecordFile::isOwn(const Record& record) const {
+    return keys_.empty() || std::ranges::any_of(record, [this](const auto& entry) {
+               return keys_.contains(entry.first);
+           });
 }
 
 void RecordFile::requireReadable(const Copy& copy, const std::filesystem::path& file) {

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/desktop/device/disk.h"
 #include "platform/storage.h"
@@ -15,7 +18,11 @@ namespace mirakosu::desktop {
 // but cannot be read may well be good: reading then throws, and nothing is moved.
 class RecordFile : public Storage {
 public:
-    explicit RecordFile(std::filesystem::path file,
+    // The keys that the file's records hold. A record that reads well but holds none of them is
+    // none of this file's, and as damaged as one that does not read. With none, any record will do.
+    using Keys = std::vector<std::string>;
+
+    explicit RecordFile(std::filesystem::path file, const Keys& keys = {},
                         std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
     Reading read() override;
@@ -31,6 +38,7 @@ private:
 
     bool retire(const Copy& current);
     Copy inspect(const std::filesystem::path& file);
+    [[nodiscard]] bool isOwn(const Record& record) const;
     // Throws if the copy is there but could not be read.
     static void requireReadable(const Copy& copy, const std::filesystem::path& file);
     Reading recover(const Copy& current);
@@ -43,6 +51,7 @@ private:
 
     std::filesystem::path file_;
     std::filesystem::path backup_;
+    std::set<std::string, std::less<>> keys_;
     std::unique_ptr<Disk> disk_;
 };
 

@@ -30,8 +30,8 @@ int lockFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& dataDir)
-    : RecordFile(dataDir / "mirakosusave"), lock_(lockFolder(dataDir)) {}
+SaveFile::SaveFile(const std::filesystem::path& dataDir, const Keys& keys)
+    : RecordFile(dataDir / "mirakosusave", keys), lock_(lockFolder(dataDir)) {}
 
 SaveFile::~SaveFile() {
     close(lock_);

@@ -10,7 +10,7 @@ namespace mirakosu::desktop {
 class SaveFile : public RecordFile {
 public:
     // Creates the folder. Throws if it is unusable or another game is using it.
-    explicit SaveFile(const std::filesystem::path& dataDir);
+    SaveFile(const std::filesystem::path& dataDir, const Keys& keys);
     ~SaveFile() override;
 
     SaveFile(const SaveFile&) = delete;

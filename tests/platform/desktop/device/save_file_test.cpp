@@ -19,6 +19,8 @@ using testing::AnyOf;
 using Condition = Storage::Condition;
 
 const std::string save = "mirakosusave";
+// Enough of the game's keys for every record here to be one of its own.
+const RecordFile::Keys known = {"c1", "o3"};
 
 Record generation(Int count) {
     Record record;
@@ -74,10 +76,11 @@ struct UsedFolder : ScratchFolder {
     }
 
     RecordFile faulty(Mishap mishap, int fatalCall) {
-        return RecordFile(path() / save, std::make_unique<FaultyDisk>(mishap, fatalCall, calls));
+        return RecordFile(path() / save, known,
+                          std::make_unique<FaultyDisk>(mishap, fatalCall, calls));
     }
 
-    [[nodiscard]] Storage::Reading restart() const { return SaveFile(path()).read(); }
+    [[nodiscard]] Storage::Reading restart() const { return SaveFile(path(), known).read(); }
 
     std::string calls;
 };
@@ -107,19 +110,19 @@ TEST(SaveFile, StartsEmptyAndKeepsWhatIsWrittenAsReadableText) {
     const auto folder = scratch.path() / "not/yet/there";
     const Record record{{"o45", -1}, {"o3", std::numeric_limits<Int>::max()}};
     {
-        SaveFile file(folder);
+        SaveFile file(folder, known);
         EXPECT_EQ(file.read().condition, Condition::Sound);
         EXPECT_TRUE(file.write(record));
     }
-    EXPECT_EQ(SaveFile(folder).read().record, record);
+    EXPECT_EQ(SaveFile(folder, known).read().record, record);
     EXPECT_THAT(scratch.contents("not/yet/there/" + save), testing::StartsWith("o45 -1\no3 "));
 }
 
 TEST(SaveFile, RefusesASecondGameAndAnUnusableFolder) {
     const ScratchFolder folder;
-    const SaveFile first(folder.path());
-    EXPECT_THROW(SaveFile{folder.path()}, std::runtime_error);
-    EXPECT_THROW(SaveFile{folder.put("file", "")}, std::runtime_error);
+    const SaveFile first(folder.path(), known);
+    EXPECT_THROW(SaveFile(folder.path(), known), std::runtime_error);
+    EXPECT_THROW(SaveFile(folder.put("file", ""), known), std::runtime_error);
 }
 
 TEST(SaveFile, SyncsEachCopyBeforeItsRenameAndTheFolderAfter) {
@@ -140,7 +143,7 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldRecordOrTheNewAndARetrySucceeds) {
             if (std::string_view("orwSR").find(folder.calls[call - 1]) != std::string::npos) {
                 EXPECT_FALSE(written);
             }
-            EXPECT_TRUE(SaveFile(folder.path()).write(generation(4)));
+            EXPECT_TRUE(SaveFile(folder.path(), known).write(generation(4)));
             EXPECT_EQ(folder.restart().record, generation(4));
         }
     }
@@ -174,6 +177,58 @@ TEST(SaveFile, ADamagedFileIsSetAsideAndThePreviousCopyTakesItsPlace) {
         EXPECT_EQ(folder.contents(save + ".damaged-2"), damaged);
         EXPECT_EQ(folder.restart().condition, Condition::Sound);
         EXPECT_EQ(folder.restart().record, generation(1));
+    }
+}
+
+// As a hand edit leaves it, by one whose maker then put the checksum right.
+std::string editedByHand(const Record& record, std::string_view lead, std::string_view gap,
+                         std::string_view end) {
+    std::string lines;
+    for (const auto& [key, value] : record) {
+        lines +=
+            std::string(lead) + key + std::string(gap) + std::to_string(value) + std::string(end);
+    }
+    std::string text = withChecksum(lines);
+    text.replace(text.size() - 1, 1, end);
+    return text;
+}
+
+TEST(SaveFile, ARecordEditedByHandReadsAsItPlainlyIs) {
+    for (const std::string& edited : {
+             editedByHand(generation(2), "", " ", "\r\n"),
+             editedByHand(generation(2), "  ", " ", "\n"),
+             editedByHand(generation(2), "\t", " \t ", "  \r\n"),
+         }) {
+        const UsedFolder folder;
+        folder.put(save, edited);
+
+        const Storage::Reading reading = folder.restart();
+        EXPECT_EQ(reading.condition, Condition::Sound);
+        EXPECT_EQ(reading.record, generation(2));
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / (save + ".damaged-1")));
+    }
+}
+
+// Were it taken for a new game, its first two saves would leave no copy of the progress.
+TEST(SaveFile, ARecordThatHoldsNoKeyOfTheGameIsDamagedAndKept) {
+    for (const std::string& stranger :
+         {withChecksum(""), withChecksum("gems 12\nname Ann\n"), withChecksum("c1: 2\no3 = 5\n")}) {
+        const UsedFolder folder;
+        folder.put(save, stranger);
+
+        const Storage::Reading reading = folder.restart();
+        EXPECT_EQ(reading.condition, Condition::Recovered);
+        EXPECT_EQ(reading.record, generation(1));
+        for (const Int next : {3, 4}) {
+            EXPECT_TRUE(SaveFile(folder.path(), known).write(generation(next)));
+        }
+        EXPECT_EQ(folder.contents(save + ".damaged-1"), stranger);
+
+        folder.put(save, stranger);
+        folder.put(save + ".bak", stranger);
+        EXPECT_EQ(folder.restart().condition, Condition::Lost);
+        EXPECT_EQ(folder.contents(save + ".damaged-2"), stranger);
+        EXPECT_EQ(folder.contents(save + ".damaged-3"), stranger);
     }
 }
 
@@ -213,7 +268,7 @@ TEST(SaveFile, AFileThatCannotBeReadJustNowIsNeitherSetAsideNorPassedOver) {
 
 TEST(SaveFile, DamageDuringPlayNeverBecomesThePreviousCopy) {
     const UsedFolder folder;
-    SaveFile file(folder.path());
+    SaveFile file(folder.path(), known);
     file.read();
     folder.put(save, "damaged");
 
@@ -230,7 +285,7 @@ TEST(SaveFile, ALossIsReportedUntilThereIsANewRecord) {
     EXPECT_EQ(folder.restart().condition, Condition::Lost);
     EXPECT_EQ(folder.restart().condition, Condition::Lost);
     EXPECT_EQ(folder.contents(save + ".damaged-2"), "this too");
-    EXPECT_TRUE(SaveFile(folder.path()).write(generation(1)));
+    EXPECT_TRUE(SaveFile(folder.path(), known).write(generation(1)));
     EXPECT_EQ(folder.restart().condition, Condition::Sound);
 }
 
