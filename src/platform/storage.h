@@ -25,14 +25,23 @@ public:
         Condition condition = Condition::Sound;
     };
 
+    // How the device answered a write, in the terms that a player can act on.
+    enum class Outcome {
+        Taken,
+        NoRoom,      // the disk, the user's share of it or the largest file allowed is full
+        NotAllowed,  // the folder or the disk may not be written to
+        DiskError,   // the disk failed to read or to write
+        Refused,     // for any other reason
+    };
+
     virtual ~Storage() = default;
 
     virtual Reading read() = 0;
 
-    // Replaces the record whole. After a refusal (false) or a crash the device holds either the
-    // old record or the new one, never a mixture. A storage that writes later answers for the
-    // last write that it finished.
-    [[nodiscard]] virtual bool write(const Record& record) = 0;
+    // Replaces the record whole. After a refusal or a crash the device holds either the old record
+    // or the new one, never a mixture. A storage that writes later answers for the last write
+    // that it finished.
+    [[nodiscard]] virtual Outcome write(const Record& record) = 0;
 
     // Waits until every record written has reached the device. False if the last was refused. A
     // storage that writes at once has told that already.

@@ -46,7 +46,7 @@ Progress SaveRecord::load() const {
     return progress;
 }
 
-bool SaveRecord::save(Progress progress) {
+Storage::Outcome SaveRecord::save(Progress progress) {
     record_.clear();
     for (const Field& field : savedFields(progress)) {
         const Field::Value value = field.get();
@@ -64,14 +64,14 @@ void SaveRecord::reset() {
     ++resets_;
 }
 
-bool SaveRecord::flushReset() {
-    return !resetUnwritten_ || flush();
+Storage::Outcome SaveRecord::flushReset() {
+    return resetUnwritten_ ? flush() : Storage::Outcome::Taken;
 }
 
-bool SaveRecord::flush() {
-    if (!storage_.write(record_)) return false;
-    resetUnwritten_ = false;
-    return true;
+Storage::Outcome SaveRecord::flush() {
+    const Storage::Outcome outcome = storage_.write(record_);
+    if (outcome == Storage::Outcome::Taken) resetUnwritten_ = false;
+    return outcome;
 }
 
 }  // namespace mirakosu

@@ -28,9 +28,9 @@ public:
     // The stored progress of a used record, else a new game. A missing key keeps its default.
     [[nodiscard]] Progress load() const;
 
-    // Writes all of the progress. False if the device refused it, or, for a device that writes
-    // later, refused the last write that it finished.
-    [[nodiscard]] bool save(Progress progress);
+    // Writes all of the progress. Answers how the device took it, or, for a device that writes
+    // later, how it took the last write that it finished.
+    [[nodiscard]] Storage::Outcome save(Progress progress);
     // Waits until what was written has reached the device. False if it refused the last of it.
     [[nodiscard]] bool settle() { return storage_.settle(); }
 
@@ -38,11 +38,11 @@ public:
     void reset();
     // How many resets this run has seen: an errand begun under another count was another save's.
     [[nodiscard]] Int resets() const { return resets_; }
-    // Lets a reset reach the device, if no save has done so since. False if the device refused it.
-    [[nodiscard]] bool flushReset();
+    // Lets a reset reach the device, if no save has done so since.
+    [[nodiscard]] Storage::Outcome flushReset();
 
 private:
-    [[nodiscard]] bool flush();
+    [[nodiscard]] Storage::Outcome flush();
 
     Storage& storage_;
     Record record_;

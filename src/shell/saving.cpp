@@ -3,13 +3,27 @@
 namespace mirakosu {
 namespace {
 
-constexpr std::string_view saveFailed =
-    "Your progress could not be saved. Is the disk full? The game will keep trying.";
 constexpr std::string_view saveRecovered =
     "Your save was damaged, so the copy before it was loaded. The damaged file has been kept.";
 constexpr std::string_view saveLost =
     "Your save was damaged and no good copy was found, so a new game begins. "
     "The damaged file has been kept.";
+
+// What the player is told when the device refuses the progress, by the reason that it gives.
+std::string_view refusalNotice(Storage::Outcome outcome) {
+    switch (outcome) {
+        case Storage::Outcome::NoRoom:
+            return "Your progress could not be saved: there is no room left on the disk. The game "
+                   "will keep trying.";
+        case Storage::Outcome::NotAllowed:
+            return "Your progress could not be saved: the game is not allowed to write to its "
+                   "folder. The game will keep trying.";
+        case Storage::Outcome::DiskError:
+            return "Your progress could not be saved: the disk reported a fault. The game will "
+                   "keep trying.";
+        default: return "Your progress could not be saved just now. The game will keep trying.";
+    }
+}
 
 // A refused write leaves the request pending, to be tried again a second later.
 class Autosave {
@@ -23,9 +37,10 @@ public:
         if (game_.hasWorkDue()) return;
         if (failing_ && --ticksToRetry_ > 0) return;
 
-        const bool saved = game_.record.save(state);
+        const Storage::Outcome outcome = game_.record.save(state);
+        const bool saved = outcome == Storage::Outcome::Taken;
         if (saved) state.savegame = Request::Idle;
-        if (!saved && !failing_) game_.stage.tell(saveFailed);
+        if (!saved && !failing_) game_.stage.tell(refusalNotice(outcome));
         failing_ = !saved;
         ticksToRetry_ = scene::ticksPerSecond;
     }
@@ -36,7 +51,7 @@ private:
     int ticksToRetry_ = 0;
 };
 
-bool writeWhatMayBeKept(Game& game) {
+Storage::Outcome writeWhatMayBeKept(Game& game) {
     if (game.state.tutorialFinished()) return game.record.save(game.state);
     if (!game.record.isUsed()) return game.record.flushReset();
 
@@ -63,7 +78,7 @@ void loadProgress(Game& game) {
 
 void saveOnLeaving(Game& game) {
     if (!game.record.isOpen()) return;
-    const bool written = writeWhatMayBeKept(game);
+    const bool written = writeWhatMayBeKept(game) == Storage::Outcome::Taken;
     if (game.record.settle() && written) return;
 
     game.platform.process.trace("progress could not be saved");

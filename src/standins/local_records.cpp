@@ -40,7 +40,7 @@ void LocalRecords::unlock(const std::string& achievement) {
 
 void LocalRecords::flush() {
     if (std::exchange(changed_, false))
-        refused_ = !storage_.write({values_.begin(), values_.end()});
+        refused_ = storage_.write({values_.begin(), values_.end()}) != Storage::Outcome::Taken;
 }
 
 void LocalRecords::raise(const std::string& key, Int value) {

@@ -60,6 +60,28 @@ TEST_F(SavingTest, RefusedWriteIsRetriedEverySecondAndToldOnce) {
     EXPECT_EQ(state().savegame, Request::Idle);
 }
 
+TEST_F(SavingTest, ARefusalIsToldInTheWordsOfItsReason) {
+    using enum Storage::Outcome;
+    const std::pair<Storage::Outcome, std::string> notices[] = {
+        {NoRoom, "saved: there is no room left on the disk."},
+        {NotAllowed, "saved: the game is not allowed to write to its folder."},
+        {DiskError, "saved: the disk reported a fault."},
+        {Refused, "saved just now. The game will keep trying."},
+    };
+    reachHomeAfterTutorial();
+    for (const auto& [refusal, words] : notices) {
+        storage.refuses = true;
+        storage.refusal = refusal;
+        state().requestSave();
+        tick();
+        EXPECT_THAT(text("message"), HasSubstr(words));
+
+        storage.refuses = false;
+        tick(30);
+        EXPECT_EQ(state().savegame, Request::Idle);
+    }
+}
+
 TEST_F(SavingTest, LeavingKeepsWhatNobodyAskedToSave) {
     reachHomeAfterTutorial();
     state().gems() = 4;

@@ -12,10 +12,10 @@ namespace {
 
 struct CountingStorage : Storage {
     Reading read() override { return {record}; }
-    bool write(const Record& written) override {
+    Outcome write(const Record& written) override {
         ++writes;
         if (!refuses) record = written;
-        return !refuses;
+        return refuses ? Outcome::DiskError : Outcome::Taken;
     }
 
     Record record;

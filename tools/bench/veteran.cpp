@@ -32,7 +32,8 @@ VeteranFolder::VeteranFolder() : ScratchFolder(desktop::assetsFolder().parent_pa
     desktop::SaveFile file(path(), SaveRecord::keys());
     SaveRecord record(file);
     record.open();
-    if (!record.save(veteranProgress())) throw std::runtime_error("cannot write the save");
+    if (record.save(veteranProgress()) != Storage::Outcome::Taken)
+        throw std::runtime_error("cannot write the save");
 }
 
 }  // namespace mirakosu::bench

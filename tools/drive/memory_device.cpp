@@ -2,9 +2,9 @@
 
 namespace mirakosu::drive {
 
-bool MemoryStorage::write(const Record& record) {
+Storage::Outcome MemoryStorage::write(const Record& record) {
     if (!refuses) stored = {record};
-    return !refuses;
+    return refuses ? refusal : Outcome::Taken;
 }
 
 std::optional<Int> MemoryStorage::valueOf(std::string_view key) const {

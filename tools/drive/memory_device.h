@@ -13,9 +13,11 @@ namespace mirakosu::drive {
 struct MemoryStorage : Storage {
     Reading stored;
     bool refuses = false;
+    // What a refused write answers.
+    Outcome refusal = Outcome::NoRoom;
 
     Reading read() override { return stored; }
-    bool write(const Record& record) override;
+    Outcome write(const Record& record) override;
     [[nodiscard]] std::optional<Int> valueOf(std::string_view key) const;
 };
 

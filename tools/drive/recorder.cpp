@@ -31,7 +31,7 @@ void Recorder::playOnce(std::string_view sound) {
     calls_.push_back(playCall(sound, false, 1));
 }
 
-bool Recorder::write(const Record& record) {
+Storage::Outcome Recorder::write(const Record& record) {
     calls_.push_back({"flush"});
     return storage_.write(record);
 }

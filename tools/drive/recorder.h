@@ -35,7 +35,7 @@ private:
     void playOnce(std::string_view sound) override;
 
     Reading read() override { return storage_.read(); }
-    bool write(const Record& record) override;
+    Outcome write(const Record& record) override;
     bool settle() override { return storage_.settle(); }
 
     void signIn() override { calls_.push_back({"sign_in"}); }

@@ -13,7 +13,8 @@ namespace {
 
 std::string saveText(const Progress& progress) {
     drive::MemoryStorage storage;
-    return SaveRecord(storage).save(progress) ? desktop::recordText(storage.stored.record) : "";
+    const bool saved = SaveRecord(storage).save(progress) == Storage::Outcome::Taken;
+    return saved ? desktop::recordText(storage.stored.record) : "";
 }
 
 // Gives each harness sound inputs to start from: no fuzzer would guess 363 field names.

@@ -5,7 +5,9 @@
 namespace mirakosu::monkey {
 
 void Handset::store(const Progress& progress) {
-    if (!SaveRecord(storage_).save(progress)) throw std::logic_error("the storage is refusing");
+    if (SaveRecord(storage_).save(progress) != Storage::Outcome::Taken) {
+        throw std::logic_error("the storage is refusing");
+    }
 }
 
 void Handset::launch(std::uint64_t seed) {

@@ -1,7 +1,9 @@
 #include "platform/desktop/device/disk.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -30,6 +32,10 @@ int Disk::close(int descriptor) {
 
 int Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str());
+}
+
+void Disk::tell(std::string_view line) {
+    std::cerr << program_invocation_short_name << ": " << line << '\n';
 }
 
 void refuseWritesPastSizeLimit() {

@@ -20,6 +20,8 @@ public:
     virtual int sync(int descriptor);
     virtual int close(int descriptor);
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Tells the one at the machine, on the error output, of a fault that the game goes on through.
+    virtual void tell(std::string_view line);
 };
 
 // Has a limit on file sizes refuse a write, as a full disk does, where it would end the process. It

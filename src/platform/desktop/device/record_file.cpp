@@ -4,7 +4,6 @@
 #include <array>
 #include <cerrno>
 #include <string>
-#include <system_error>
 
 #include <fcntl.h>
 
@@ -16,6 +15,26 @@ namespace {
 bool taken(const std::filesystem::path& name) {
     std::error_code unknown;
     return std::filesystem::exists(std::filesystem::symlink_status(name, unknown));
+}
+
+// Why the call just made failed. One that failed without saying is taken for a fault of the disk.
+std::error_code callFailure() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+
+Storage::Outcome outcomeOf(const std::error_code& error) {
+    using enum Storage::Outcome;
+    if (!error) return Taken;
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS: return NotAllowed;
+        case EIO: return DiskError;
+        default: return Refused;
+    }
 }
 
 }  // namespace
@@ -33,28 +52,42 @@ Storage::Reading RecordFile::read() {
     return recover(current);
 }
 
-bool RecordFile::write(const Record& record) {
+Storage::Outcome RecordFile::write(const Record& record) {
+    const std::error_code error = store(record);
+    if (error && error != lastRefusal_) {
+        disk_->tell("cannot write " + file_.string() + ": " + error.message());
+    }
+    lastRefusal_ = error;
+    return outcomeOf(error);
+}
+
+std::error_code RecordFile::store(const Record& record) {
     const Copy current = inspect(file_);
-    return (!current.present || retire(current)) && replace(file_, record) && syncFolder();
+    if (current.present) {
+        if (const std::error_code error = retire(current)) return error;
+    }
+    if (const std::error_code error = replace(file_, record)) return error;
+    return syncFolder();
 }
 
 // A file that cannot be read just now may well be good, and is left alone.
-bool RecordFile::retire(const Copy& current) {
+std::error_code RecordFile::retire(const Copy& current) {
     if (current.record) return replace(backup_, *current.record);
-    return current.readable && setAside(file_);
+    if (!current.readable) return current.error;
+    return setAside(file_);
 }
 
 RecordFile::Copy RecordFile::inspect(const std::filesystem::path& file) {
     const int descriptor = disk_->open(file, O_RDONLY);
-    if (descriptor < 0) return {.present = errno != ENOENT, .error = errno};
+    if (descriptor < 0) return {.present = errno != ENOENT, .error = callFailure()};
 
     std::string text;
     std::array<char, 8192> buffer{};
     ssize_t count = 0;
     while ((count = disk_->read(descriptor, buffer)) > 0) text.append(buffer.data(), count);
-    const int error = errno;
+    const std::error_code error = count < 0 ? callFailure() : std::error_code();
     disk_->close(descriptor);
-    if (count < 0) return {.present = true, .error = error};
+    if (error) return {.present = true, .error = error};
 
     std::optional<Record> record = parseRecord(text);
     if (record && !isOwn(*record)) record.reset();
@@ -69,18 +102,17 @@ bool RecordFile::isOwn(const Record& record) const {
 
 void RecordFile::requireReadable(const Copy& copy, const std::filesystem::path& file) {
     if (copy.present && !copy.readable) {
-        throw std::system_error(copy.error, std::generic_category(),
-                                "cannot read the save file " + file.string());
+        throw std::system_error(copy.error, "cannot read the save file " + file.string());
     }
 }
 
 // Any step here may fail or be cut short: the next reading then comes to the same end.
 Storage::Reading RecordFile::recover(const Copy& current) {
-    const bool cleared = !current.present || setAside(file_);
+    const bool cleared = !current.present || !setAside(file_);
     const Copy previous = inspect(backup_);
     requireReadable(previous, backup_);
     if (previous.record) {
-        if (cleared && replace(file_, *previous.record)) syncFolder();
+        if (cleared && !replace(file_, *previous.record)) syncFolder();
         return {*previous.record, Condition::Recovered};
     }
     if (previous.present) setAside(backup_);
@@ -89,38 +121,41 @@ Storage::Reading RecordFile::recover(const Copy& current) {
     return {{}, everWritten ? Condition::Lost : Condition::Sound};
 }
 
-bool RecordFile::setAside(const std::filesystem::path& file) {
+std::error_code RecordFile::setAside(const std::filesystem::path& file) {
     int count = 1;
     while (taken(damagedFile(count))) ++count;
-    return disk_->rename(file, damagedFile(count)) == 0;
+    return disk_->rename(file, damagedFile(count)) == 0 ? std::error_code() : callFailure();
 }
 
-bool RecordFile::replace(const std::filesystem::path& file, const Record& record) {
+std::error_code RecordFile::replace(const std::filesystem::path& file, const Record& record) {
     const std::filesystem::path draft = sibling(".new");
     const int descriptor = disk_->open(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return callFailure();
 
-    const bool written = writeAll(descriptor, recordText(record)) && disk_->sync(descriptor) == 0;
-    const bool closed = disk_->close(descriptor) == 0;
-    return written && closed && disk_->rename(draft, file) == 0;
+    std::error_code error = writeAll(descriptor, recordText(record));
+    if (!error && disk_->sync(descriptor) != 0) error = callFailure();
+    if (disk_->close(descriptor) != 0 && !error) error = callFailure();
+    if (!error && disk_->rename(draft, file) != 0) error = callFailure();
+    return error;
 }
 
-bool RecordFile::writeAll(int descriptor, std::string_view bytes) {
+std::error_code RecordFile::writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
+        errno = 0;
         const ssize_t count = disk_->write(descriptor, bytes);
-        if (count <= 0) return false;
+        if (count <= 0) return callFailure();
         bytes.remove_prefix(count);
     }
-    return true;
+    return {};
 }
 
-bool RecordFile::syncFolder() {
+std::error_code RecordFile::syncFolder() {
     const int descriptor = disk_->open(file_.parent_path(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return callFailure();
 
-    const bool synced = disk_->sync(descriptor) == 0;
+    const std::error_code error = disk_->sync(descriptor) == 0 ? std::error_code() : callFailure();
     disk_->close(descriptor);
-    return synced;
+    return error;
 }
 
 std::filesystem::path RecordFile::sibling(std::string_view suffix) const {

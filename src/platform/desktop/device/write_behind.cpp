@@ -20,20 +20,21 @@ Storage::Reading WriteBehind::read() {
     return device_.read();
 }
 
-bool WriteBehind::write(const Record& record) {
+Storage::Outcome WriteBehind::write(const Record& record) {
     const std::scoped_lock lock(mutex_);
     waiting_ = record;
     ++given_;
     changed_.notify_all();
-    const bool telling = refused_ && !refusalTold_;
-    refusalTold_ = refusalTold_ || refused_;
-    return !telling;
+    const bool refused = finished_ != Outcome::Taken;
+    const bool telling = refused && !refusalTold_;
+    refusalTold_ = refusalTold_ || refused;
+    return telling ? finished_ : Outcome::Taken;
 }
 
 bool WriteBehind::settle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return caughtUp(); });
-    return !refused_;
+    return finished_ == Outcome::Taken;
 }
 
 // A record that is waiting when the game ends is still tried, and a refused one once more.
@@ -44,11 +45,12 @@ void WriteBehind::work(const std::stop_token& stop) {
         const long count = given_;
         writing_ = true;
         lock.unlock();
-        const bool written = tryWriting(record);
+        const Outcome outcome = tryWriting(record);
         lock.lock();
         writing_ = false;
         tried_ = count;
-        refused_ = !written;
+        finished_ = outcome;
+        const bool written = outcome == Outcome::Taken;
         refusalTold_ = refusalTold_ && !written;
         changed_.notify_all();
         if (written || waiting_ || stop.stop_requested()) continue;
@@ -58,11 +60,11 @@ void WriteBehind::work(const std::stop_token& stop) {
     }
 }
 
-bool WriteBehind::tryWriting(const Record& record) {
+Storage::Outcome WriteBehind::tryWriting(const Record& record) {
     try {
         return device_.write(record);
     } catch (...) {
-        return false;
+        return Outcome::Refused;
     }
 }
 

@@ -14,7 +14,8 @@ namespace mirakosu::desktop {
 // Hands each record to a thread of its own, which writes it to the device, so that a frame never
 // waits for the disk. Only the latest record not yet begun is kept: a newer one replaces it. A
 // record that the device refuses is tried again after a pause, until it is taken or a newer one
-// comes. The refusal is told once by the next write, and by `settle` until a record is taken.
+// comes. The refusal, and its reason, is told once by the next write, and by `settle` until a
+// record is taken.
 class WriteBehind : public Storage {
 public:
     explicit WriteBehind(Storage& device,
@@ -27,14 +28,14 @@ public:
 
     // Reads the device once every record written has been tried.
     Reading read() override;
-    // Takes the record to be written. False if the last write to finish was refused and no write
-    // has told that yet.
-    [[nodiscard]] bool write(const Record& record) override;
+    // Takes the record to be written. Answers with the refusal of the last write to finish, if no
+    // write has told it yet.
+    [[nodiscard]] Outcome write(const Record& record) override;
     [[nodiscard]] bool settle() override;
 
 private:
     void work(const std::stop_token& stop);
-    bool tryWriting(const Record& record);
+    Outcome tryWriting(const Record& record);
     // Whether the latest record has been tried and nothing is being written.
     [[nodiscard]] bool caughtUp() const { return !writing_ && tried_ == given_; }
 
@@ -47,7 +48,7 @@ private:
     long given_ = 0;
     long tried_ = 0;
     bool writing_ = false;
-    bool refused_ = false;
+    Outcome finished_ = Outcome::Taken;  // how the last write to finish ended
     bool refusalTold_ = false;
     std::jthread writer_;
 };

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -16,7 +17,9 @@ namespace mirakosu::desktop {
 namespace {
 
 using testing::AnyOf;
+using testing::HasSubstr;
 using Condition = Storage::Condition;
+using Outcome = Storage::Outcome;
 
 const std::string save = "mirakosusave";
 // Enough of the game's keys for every record here to be one of its own.
@@ -30,11 +33,18 @@ Record generation(Int count) {
 
 enum class Mishap { FailsOnce, FailsForGood, Killed };
 
+// What a disk stand-in has done, and the error that its failing calls give.
+struct DiskLog {
+    std::string calls;
+    std::vector<std::string> told;
+    int error = EIO;
+};
+
 // Goes wrong at its `fatalCall`th call. It writes in small pieces, so that files get cut short.
 class FaultyDisk : public Disk {
 public:
-    FaultyDisk(Mishap mishap, int fatalCall, std::string& calls)
-        : mishap_(mishap), fatalCall_(fatalCall), calls_(calls) {}
+    FaultyDisk(Mishap mishap, int fatalCall, DiskLog& log)
+        : mishap_(mishap), fatalCall_(fatalCall), log_(log) {}
 
     int open(const std::filesystem::path& file, int flags) override {
         return fails('o') ? -1 : Disk::open(file, flags);
@@ -53,19 +63,20 @@ public:
     int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
         return fails('R') ? -1 : Disk::rename(from, to);
     }
+    void tell(std::string_view line) override { log_.told.emplace_back(line); }
 
 private:
     bool fails(char call) {
-        calls_ += call;
-        const auto count = std::ssize(calls_);
+        log_.calls += call;
+        const auto count = std::ssize(log_.calls);
         if (count == fatalCall_ && mishap_ == Mishap::Killed) raise(SIGKILL);
-        errno = EIO;
+        errno = log_.error;
         return count == fatalCall_ || (count > fatalCall_ && mishap_ == Mishap::FailsForGood);
     }
 
     Mishap mishap_;
     int fatalCall_;
-    std::string& calls_;
+    DiskLog& log_;
 };
 
 // A data folder that holds generation 2, with generation 1 as the previous copy.
@@ -77,20 +88,20 @@ struct UsedFolder : ScratchFolder {
 
     RecordFile faulty(Mishap mishap, int fatalCall) {
         return RecordFile(path() / save, known,
-                          std::make_unique<FaultyDisk>(mishap, fatalCall, calls));
+                          std::make_unique<FaultyDisk>(mishap, fatalCall, log));
     }
 
     [[nodiscard]] Storage::Reading restart() const { return SaveFile(path(), known).read(); }
 
-    std::string calls;
+    DiskLog log;
 };
 
 constexpr int never = std::numeric_limits<int>::max();
 
 int callsOfAWrite() {
     UsedFolder folder;
-    EXPECT_TRUE(folder.faulty(Mishap::FailsOnce, never).write(generation(3)));
-    return static_cast<int>(folder.calls.size());
+    EXPECT_EQ(folder.faulty(Mishap::FailsOnce, never).write(generation(3)), Outcome::Taken);
+    return static_cast<int>(folder.log.calls.size());
 }
 
 // Runs `work` in a process of its own, and tells whether that was killed.
@@ -112,7 +123,7 @@ TEST(SaveFile, StartsEmptyAndKeepsWhatIsWrittenAsReadableText) {
     {
         SaveFile file(folder, known);
         EXPECT_EQ(file.read().condition, Condition::Sound);
-        EXPECT_TRUE(file.write(record));
+        EXPECT_EQ(file.write(record), Outcome::Taken);
     }
     EXPECT_EQ(SaveFile(folder, known).read().record, record);
     EXPECT_THAT(scratch.contents("not/yet/there/" + save), testing::StartsWith("o45 -1\no3 "));
@@ -127,8 +138,8 @@ TEST(SaveFile, RefusesASecondGameAndAnUnusableFolder) {
 
 TEST(SaveFile, SyncsEachCopyBeforeItsRenameAndTheFolderAfter) {
     UsedFolder folder;
-    EXPECT_TRUE(folder.faulty(Mishap::FailsOnce, never).write(generation(3)));
-    EXPECT_THAT(folder.calls, testing::MatchesRegex("or+c(ow+ScR){2}oSc"));
+    EXPECT_EQ(folder.faulty(Mishap::FailsOnce, never).write(generation(3)), Outcome::Taken);
+    EXPECT_THAT(folder.log.calls, testing::MatchesRegex("or+c(ow+ScR){2}oSc"));
     EXPECT_EQ(parseRecord(folder.contents(save + ".bak")), generation(2));
 }
 
@@ -136,17 +147,38 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldRecordOrTheNewAndARetrySucceeds) {
     for (const Mishap mishap : {Mishap::FailsOnce, Mishap::FailsForGood}) {
         for (int call = 1, last = callsOfAWrite(); call <= last; ++call) {
             UsedFolder folder;
-            const bool written = folder.faulty(mishap, call).write(generation(3));
-            SCOPED_TRACE(folder.calls + " at " + std::to_string(call));
+            const bool written = folder.faulty(mishap, call).write(generation(3)) == Outcome::Taken;
+            SCOPED_TRACE(folder.log.calls + " at " + std::to_string(call));
 
             EXPECT_THAT(folder.restart().record, AnyOf(generation(written ? 3 : 2), generation(3)));
-            if (std::string_view("orwSR").find(folder.calls[call - 1]) != std::string::npos) {
+            if (std::string_view("orwSR").find(folder.log.calls[call - 1]) != std::string::npos) {
                 EXPECT_FALSE(written);
             }
-            EXPECT_TRUE(SaveFile(folder.path(), known).write(generation(4)));
+            EXPECT_EQ(SaveFile(folder.path(), known).write(generation(4)), Outcome::Taken);
             EXPECT_EQ(folder.restart().record, generation(4));
         }
     }
+}
+
+TEST(SaveFile, ARefusalGivesItsReasonAndIsToldOnceForEachReason) {
+    const std::pair<int, Outcome> reasons[] = {
+        {ENOSPC, Outcome::NoRoom},     {EDQUOT, Outcome::NoRoom},    {EFBIG, Outcome::NoRoom},
+        {EACCES, Outcome::NotAllowed}, {EROFS, Outcome::NotAllowed}, {EIO, Outcome::DiskError},
+        {EMFILE, Outcome::Refused},
+    };
+    UsedFolder folder;
+    RecordFile file = folder.faulty(Mishap::FailsForGood, 1);
+    for (const auto& [error, outcome] : reasons) {
+        folder.log.error = error;
+        EXPECT_EQ(file.write(generation(3)), outcome) << error;
+        EXPECT_EQ(file.write(generation(3)), outcome) << error;
+    }
+    ASSERT_EQ(folder.log.told.size(), std::size(reasons));
+    for (std::size_t reason = 0; reason < std::size(reasons); ++reason) {
+        EXPECT_THAT(folder.log.told[reason], HasSubstr(std::strerror(reasons[reason].first)));
+        EXPECT_THAT(folder.log.told[reason], HasSubstr((folder.path() / save).string()));
+    }
+    EXPECT_EQ(folder.restart().record, generation(2));
 }
 
 TEST(SaveFile, AKillAtAnyCallLeavesTheOldRecordOrTheNew) {
@@ -220,7 +252,7 @@ TEST(SaveFile, ARecordThatHoldsNoKeyOfTheGameIsDamagedAndKept) {
         EXPECT_EQ(reading.condition, Condition::Recovered);
         EXPECT_EQ(reading.record, generation(1));
         for (const Int next : {3, 4}) {
-            EXPECT_TRUE(SaveFile(folder.path(), known).write(generation(next)));
+            EXPECT_EQ(SaveFile(folder.path(), known).write(generation(next)), Outcome::Taken);
         }
         EXPECT_EQ(folder.contents(save + ".damaged-1"), stranger);
 
@@ -255,8 +287,8 @@ TEST(SaveFile, AFileThatCannotBeReadJustNowIsNeitherSetAsideNorPassedOver) {
             } catch (const std::system_error& refusal) {
                 EXPECT_THAT(refusal.what(), testing::HasSubstr("cannot read the save file"));
             }
-            if (call > std::ssize(folder.calls)) break;
-            SCOPED_TRACE(folder.calls + " at " + std::to_string(call));
+            if (call > std::ssize(folder.log.calls)) break;
+            SCOPED_TRACE(folder.log.calls + " at " + std::to_string(call));
 
             EXPECT_EQ(folder.restart().record, expected);
             EXPECT_EQ(parseRecord(folder.contents(save + ".bak")), generation(1));
@@ -272,7 +304,7 @@ TEST(SaveFile, DamageDuringPlayNeverBecomesThePreviousCopy) {
     file.read();
     folder.put(save, "damaged");
 
-    EXPECT_TRUE(file.write(generation(3)));
+    EXPECT_EQ(file.write(generation(3)), Outcome::Taken);
     EXPECT_EQ(parseRecord(folder.contents(save + ".bak")), generation(1));
     EXPECT_EQ(folder.contents(save + ".damaged-1"), "damaged");
 }
@@ -285,7 +317,7 @@ TEST(SaveFile, ALossIsReportedUntilThereIsANewRecord) {
     EXPECT_EQ(folder.restart().condition, Condition::Lost);
     EXPECT_EQ(folder.restart().condition, Condition::Lost);
     EXPECT_EQ(folder.contents(save + ".damaged-2"), "this too");
-    EXPECT_TRUE(SaveFile(folder.path(), known).write(generation(1)));
+    EXPECT_EQ(SaveFile(folder.path(), known).write(generation(1)), Outcome::Taken);
     EXPECT_EQ(folder.restart().condition, Condition::Sound);
 }
 

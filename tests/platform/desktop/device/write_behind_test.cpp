@@ -12,6 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using Outcome = Storage::Outcome;
 
 // Longer than any test takes, so that only the retrying test sees a retry.
 constexpr auto never = std::chrono::hours(1);
@@ -26,13 +27,13 @@ struct HeldDevice : Storage {
     enum class Answer { Takes, Refuses, Throws };
 
     Reading read() override { return {written.empty() ? Record{} : written.back()}; }
-    bool write(const Record& record) override {
+    Outcome write(const Record& record) override {
         begun.release();
         if (!letThrough.try_acquire_for(5s)) throw std::runtime_error("held too long");
         if (answer == Answer::Throws) throw std::runtime_error("the disk is gone");
-        if (answer == Answer::Refuses) return false;
+        if (answer == Answer::Refuses) return Outcome::NotAllowed;
         written.push_back(record);
-        return true;
+        return Outcome::Taken;
     }
 
     // Waits until a write has begun.
@@ -49,9 +50,11 @@ struct HeldDevice : Storage {
 TEST(WriteBehind, AFrameNeverWaitsAndOnlyTheLatestWaitingRecordIsWritten) {
     HeldDevice device;
     WriteBehind behind(device, never);
-    EXPECT_TRUE(behind.write(numbered(1)));
+    EXPECT_EQ(behind.write(numbered(1)), Outcome::Taken);
     device.awaitWrite();
-    for (Int number = 2; number <= 4; ++number) EXPECT_TRUE(behind.write(numbered(number)));
+    for (Int number = 2; number <= 4; ++number) {
+        EXPECT_EQ(behind.write(numbered(number)), Outcome::Taken);
+    }
 
     device.release();
     device.release();
@@ -64,14 +67,14 @@ TEST(WriteBehind, ReadingWaitsForTheWritesAndTheEndWritesWhatIsWaiting) {
     std::jthread letting;
     {
         WriteBehind behind(device, never);
-        EXPECT_TRUE(behind.write(numbered(1)));
+        EXPECT_EQ(behind.write(numbered(1)), Outcome::Taken);
         device.awaitWrite();
         device.release();
         EXPECT_EQ(behind.read().record, numbered(1));
 
-        EXPECT_TRUE(behind.write(numbered(2)));
+        EXPECT_EQ(behind.write(numbered(2)), Outcome::Taken);
         device.awaitWrite();
-        EXPECT_TRUE(behind.write(numbered(3)));
+        EXPECT_EQ(behind.write(numbered(3)), Outcome::Taken);
         // Let through once the game has begun to end, with 2 still held and 3 waiting.
         letting = std::jthread([&] {
             std::this_thread::sleep_for(50ms);
@@ -82,23 +85,28 @@ TEST(WriteBehind, ReadingWaitsForTheWritesAndTheEndWritesWhatIsWaiting) {
     EXPECT_THAT(device.written, ElementsAre(numbered(1), numbered(2), numbered(3)));
 }
 
-TEST(WriteBehind, ARefusalIsToldOnceByWritingAndBySettlingUntilARecordIsTaken) {
+TEST(WriteBehind, ARefusalAndItsReasonAreToldOnceByWritingAndBySettlingUntilARecordIsTaken) {
     using enum HeldDevice::Answer;
-    for (const HeldDevice::Answer failure : {Refuses, Throws}) {
+    const std::pair<HeldDevice::Answer, Outcome> failures[] = {
+        {Refuses, Outcome::NotAllowed},
+        {Throws, Outcome::Refused},
+    };
+    for (const auto& [failure, reason] : failures) {
         struct Step {
             HeldDevice::Answer answer;
-            bool writeAgrees;
+            Outcome writeAnswer;
             bool settles;
         };
         const Step steps[] = {
-            {failure, true, false}, {failure, false, false}, {Takes, true, true},
-            {failure, true, false}, {failure, false, false},
+            {failure, Outcome::Taken, false}, {failure, reason, false},
+            {Takes, Outcome::Taken, true},    {failure, Outcome::Taken, false},
+            {failure, reason, false},
         };
         HeldDevice device;
         WriteBehind behind(device, never);
         for (Int number = 1; const Step& step : steps) {
             device.answer = step.answer;
-            EXPECT_EQ(behind.write(numbered(number)), step.writeAgrees) << "record " << number;
+            EXPECT_EQ(behind.write(numbered(number)), step.writeAnswer) << "record " << number;
             device.release();
             EXPECT_EQ(behind.settle(), step.settles) << "record " << number;
             ++number;
@@ -113,7 +121,7 @@ TEST(WriteBehind, ARefusedRecordIsTriedAgainWithoutBeingWrittenAgain) {
     {
         WriteBehind behind(device, 100ms);
         device.answer = HeldDevice::Answer::Refuses;
-        EXPECT_TRUE(behind.write(numbered(1)));
+        EXPECT_EQ(behind.write(numbered(1)), Outcome::Taken);
         device.awaitWrite();
         device.release();
         EXPECT_FALSE(behind.settle());
