@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace mirakosu::desktop {
@@ -32,6 +33,10 @@ int Disk::close(int descriptor) {
 
 int Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {
     return std::rename(from.c_str(), to.c_str());
+}
+
+int Disk::lock(int descriptor) {
+    return ::flock(descriptor, LOCK_EX | LOCK_NB);
 }
 
 void Disk::tell(std::string_view line) {

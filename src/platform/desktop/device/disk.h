@@ -20,6 +20,8 @@ public:
     virtual int sync(int descriptor);
     virtual int close(int descriptor);
     virtual int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Takes a lock of its own on the file, or fails at once if another has it.
+    virtual int lock(int descriptor);
     // Tells the one at the machine, on the error output, of a fault that the game goes on through.
     virtual void tell(std::string_view line);
 };

@@ -30,6 +30,9 @@ public:
     Reading read() override;
     [[nodiscard]] Outcome write(const Record& record) override;
 
+protected:
+    Disk& disk() { return *disk_; }
+
 private:
     struct Copy {
         bool present = false;

@@ -79,6 +79,21 @@ private:
     DiskLog& log_;
 };
 
+// A file system that keeps no locks.
+class LocklessDisk : public Disk {
+public:
+    explicit LocklessDisk(DiskLog& log) : log_(log) {}
+
+    int lock(int /*descriptor*/) override {
+        errno = ENOLCK;
+        return -1;
+    }
+    void tell(std::string_view line) override { log_.told.emplace_back(line); }
+
+private:
+    DiskLog& log_;
+};
+
 // A data folder that holds generation 2, with generation 1 as the previous copy.
 struct UsedFolder : ScratchFolder {
     UsedFolder() {
@@ -134,6 +149,19 @@ TEST(SaveFile, RefusesASecondGameAndAnUnusableFolder) {
     const SaveFile first(folder.path(), known);
     EXPECT_THROW(SaveFile(folder.path(), known), std::runtime_error);
     EXPECT_THROW(SaveFile(folder.put("file", ""), known), std::runtime_error);
+}
+
+TEST(SaveFile, AFolderThatCannotBeLockedIsUsedAllTheSameAndThatIsTold) {
+    const ScratchFolder folder;
+    DiskLog log;
+    {
+        SaveFile file(folder.path(), known, std::make_unique<LocklessDisk>(log));
+        EXPECT_EQ(file.write(generation(1)), Outcome::Taken);
+    }
+    ASSERT_EQ(log.told.size(), 1);
+    EXPECT_THAT(log.told[0], HasSubstr(folder.path().string()));
+    EXPECT_THAT(log.told[0], HasSubstr(std::strerror(ENOLCK)));
+    EXPECT_EQ(SaveFile(folder.path(), known).read().record, generation(1));
 }
 
 TEST(SaveFile, SyncsEachCopyBeforeItsRenameAndTheFolderAfter) {
