@@ -53,7 +53,7 @@ rm -rf "${data:?}"/*
 replies=$(printf '%s\n' 'tap opening' tick "${upload[@]}" 'clip transfer' |
     unshare "${own[@]}" --mount sh -c 'mount --bind /dev/null "$1" && shift && exec "$@"' - \
         "$curl" "$drive" --data-dir "$data" --server http://127.0.0.1:9 2>"$data/said")
-expect 'an upload without the HTTP library' '"text":"Upload failed"' "$(tail -n 1 <<<"$replies")"
+expect 'an upload without the HTTP library' '"text":"Could not connect"' "$(tail -n 1 <<<"$replies")"
 said=$(<"$data/said")
 [[ $said == 'mirakosu: playing offline: '*libcurl.so.4* && $said != *$'\n'* ]] || {
     echo "expected one line about libcurl.so.4, got: $said" >&2
