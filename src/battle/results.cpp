@@ -5,13 +5,33 @@
 #include "battle/arena.h"
 #include "battle/modes.h"
 #include "battle/results_layout.h"
+#include "data/experience.h"
 #include "ui/widgets.h"
 
 namespace mirakosu::battle {
 namespace {
 
 constexpr std::string_view questClearLoopId = "bloopxx";
+constexpr std::string_view levelsOnLeavingId = "levelsonleaving";
 constexpr Int ticksPerLevel = 3;
+
+// A level gained, with its skill point: the experience beyond what the level left asked for
+// goes on to the next.
+void raiseLevel(GameState& state) {
+    ++state.playerLevel();
+    ++state.skillPoints();
+    state.experience() = state.prevyo - state.prevexp;
+    state.requestSave();
+}
+
+// Gives at once every level that the panel is still to show, as it would have given them.
+void finishLevelUps(GameState& state) {
+    while (state.levelup != LevelUpStep::Idle) {
+        if (state.levelup == LevelUpStep::Raise) raiseLevel(state);
+        state.maxexp = experienceToLeave(state.playerLevel());
+        if (!startDueLevelUp(state)) state.levelup = LevelUpStep::Idle;
+    }
+}
 
 // Every way out leads through the home screen.
 void armExits(Game& game, Clip& panel, const Exits& exits) {
@@ -77,12 +97,9 @@ void showDueChocolates(Clip& panel, GameState& state) {
 // One level at a time, for as long as the experience lasts.
 void runLevelUps(GameState& state) {
     if (state.levelup == LevelUpStep::Raise) {
-        ++state.playerLevel();
-        ++state.skillPoints();
-        state.experience() = state.prevyo - state.prevexp;
+        raiseLevel(state);
         state.timerr = ticksPerLevel;
         state.levelup = LevelUpStep::Wait;
-        state.requestSave();
     }
     if (state.levelup == LevelUpStep::Wait && --state.timerr < 1 && !startDueLevelUp(state)) {
         state.levelup = LevelUpStep::Idle;
@@ -114,6 +131,9 @@ void openQuestClear(Game& game, Clip& panel) {
         runLevelUps(state);
         showExperience(panel, state);
     });
+    // The panel gives the levels one at a time; a player who leaves it, by a button, for the
+    // background or out of the game, is given the rest at once.
+    game.onLeaving(levelsOnLeavingId, [&state] { finishLevelUps(state); });
 }
 
 }  // namespace

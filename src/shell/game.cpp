@@ -50,11 +50,16 @@ void Game::inNextFrame(std::string_view id, std::function<void()> work) {
     scene.loops.add(id);
 }
 
+void Game::onLeaving(std::string_view id, std::function<void()> work) {
+    onLeaving_.insert_or_assign(std::string(id), std::move(work));
+}
+
 void Game::doWhatIsDue() {
     for (auto& [id, work] : std::exchange(due_, {})) {
         scene.loops.remove(id);
         work();
     }
+    for (auto& [id, work] : std::exchange(onLeaving_, {})) work();
 }
 
 scene::Action Game::clicking(scene::Action action) {

@@ -59,6 +59,9 @@ public:
     void inNextFrame(std::string_view id, std::function<void()> work);
     // Whether work left for the next frame has not been done yet.
     [[nodiscard]] bool hasWorkDue() const { return !due_.empty(); }
+    // Runs `work` once as the screen shown is left for another, or before the game saves if it is
+    // left or goes to the background.
+    void onLeaving(std::string_view id, std::function<void()> work);
 
     // A button's handler that plays the click and then acts.
     [[nodiscard]] scene::Action clicking(scene::Action action);
@@ -78,6 +81,7 @@ private:
 
     std::map<Screen, Entry> entries_;
     std::map<std::string, std::function<void()>, std::less<>> due_;  // in the next frame, by id
+    std::map<std::string, std::function<void()>, std::less<>> onLeaving_;  // as the screen is left
     Screen shown_ = Screen::Boot;
     Int visit_ = 0;
     bool inFront_ = true;

@@ -115,7 +115,7 @@ TEST_F(Ends, AnEventStagePaysGemsOnceAndChocolatesEveryTime) {
     EXPECT_EQ(state().experience(), 0);
 }
 
-TEST_F(Ends, LevelsComeEveryThirdTickUntilThePlayerLeaves) {
+TEST_F(Ends, LevelsComeEveryThirdTickWhileThePanelShows) {
     start(BattleMode::Quest);
     state().totalexp = 1050;
     clearQuest();
@@ -125,17 +125,67 @@ TEST_F(Ends, LevelsComeEveryThirdTickUntilThePlayerLeaves) {
         EXPECT_EQ(text("winner.lvlx"), level);
         EXPECT_EQ(text("xpneeded"), "XP Needed:0");
     }
-    tap("winner.menubt");
     tick(10);
-    EXPECT_EQ(state().playerLevel(), 3);
+    EXPECT_EQ(text("winner.lvlx"), "Lv.5");
+    EXPECT_EQ(text("xpneeded"), "XP Needed:650");
 
-    // The surplus waits for the next clear.
+    // What is left over counts towards the next clear.
+    tap("winner.menubt");
     start(BattleMode::Quest);
     clearQuest();
     tick(10);
     EXPECT_EQ(state().playerLevel(), 5);
     EXPECT_EQ(state().skillPoints(), 4);
     EXPECT_EQ(text("xpneeded"), "XP Needed:640");
+}
+
+// The sevenfold fifth event stage, from level 1, brings 24 levels, which the panel shows over
+// 72 ticks. Leaving it two ticks in gives them all the same.
+TEST_F(Ends, LeavingTheQuestClearEarlyGivesEveryLevelEarned) {
+    const auto leaveBy = [&](const char* button) { return [&, button] { tap(button); }; };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"staying", [&] { tickUntil([&] { return state().levelup == LevelUpStep::Idle; }); }},
+        {"home", leaveBy("winner.menubt")},
+        {"stages", leaveBy("winner.selectstagebt")},
+        {"replay", leaveBy("winner.retrystagebt")},
+        {"background",
+         [&] {
+             game().deactivate();
+             EXPECT_EQ(storage.valueOf("o15"), 25);
+             game().activate();
+         }},
+        {"exit", [&] { restart(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        state().playerLevel() = 1;
+        state().experience() = state().skillPoints() = 0;
+        game().goTo(Screen::Home);
+        state().queststage = eventQuest;
+        state().questpick = 5;
+        state().gems() = 2;
+        state().battlemode = BattleMode::Quest;
+        game().goTo(Screen::QuestStages);
+        game().goTo(Screen::SquadSelect);
+        tap("expb");
+        tap("startbattlebt");
+        clearQuest();
+        EXPECT_EQ(state().experience(), 149'800);
+        tick(2);
+        calls();
+        EXPECT_EQ(text("winner.lvlx"), "Lv.2");
+
+        leave();
+        if (game().shown() == Screen::Battle) tap("winner.menubt");
+        EXPECT_THAT(calls(), Contains("submit player_level 25"));
+        EXPECT_EQ(state().playerLevel(), 25);
+        EXPECT_EQ(state().experience(), 15'300);
+        EXPECT_EQ(state().skillPoints(), 24);
+        tick();
+        EXPECT_EQ(storage.valueOf("o15"), 25);
+        EXPECT_EQ(storage.valueOf("o16"), 15'300);
+        EXPECT_EQ(storage.valueOf("o18"), 24);
+    }
 }
 
 TEST_F(Ends, TheMenuSwitchesSoundAndDoesNotPause) {
