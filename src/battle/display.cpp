@@ -16,17 +16,19 @@ void showBossLevel(Arena& arena) {
     if (isRun(state)) arena.bossLevel.setText(std::max<Int>(state.defeated, 1));
 }
 
-// What a gauge gains beyond full is lost here.
+void offerBurst(Fighter& fighter, bool offered) {
+    fighter.burstButton.visible = offered;
+    fighter.burstMarker.visible = offered;
+    fighter.attackButton.touchArea = attackTouchArea(offered);
+}
+
+// What a gauge gains beyond full is lost here. Once the battle is over, no burst is offered.
 void showGauge(GameState& state, Fighter& fighter) {
     Int& charge = state.burst[fighter.position];
     const Int capacity = state.burstmax[fighter.position];
     charge = std::min(charge, capacity);
     ui::fillBar(fighter.gauge, charge, capacity);
-
-    const bool full = charge == capacity;
-    fighter.burstButton.visible = full;
-    fighter.burstMarker.visible = full;
-    fighter.attackButton.touchArea = attackTouchArea(full);
+    offerBurst(fighter, charge == capacity && state.gameover == BattleEndState::Running);
 }
 
 }  // namespace
@@ -70,6 +72,13 @@ void showSquad(Arena& arena) {
         fighter.readyGlow.show(state.unitelement[slot]);
         fighter.rarity.show(state.unitrarity[slot]);
         fighter.level.setText(state.unitlevel[slot]);
+    }
+}
+
+void restSquad(Arena& arena) {
+    for (Fighter& fighter : arena.fighters) {
+        offerBurst(fighter, false);
+        fighter.readyGlow.visible = false;
     }
 }
 

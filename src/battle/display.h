@@ -14,6 +14,9 @@ void showClock(Arena& arena, Int seconds, Int ticks);
 // The five units, on their cards, on the field and in their cut-ins.
 void showSquad(Arena& arena);
 
+// The cards as they stand once the battle is over: no unit is ready, no burst is offered.
+void restSquad(Arena& arena);
+
 void holdFiguresStill(Arena& arena);
 
 }  // namespace mirakosu::battle

@@ -51,6 +51,7 @@ void loseSquad(Game& game) {
 }
 
 void showPanel(Arena& arena, ResultView panel, bool ranked) {
+    restSquad(arena);
     arena.rankButton.visible = ranked;
     arena.menu.show(PanelView::Closed);
     arena.results.show(panel);

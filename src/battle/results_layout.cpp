@@ -82,7 +82,9 @@ Clip& addSheet(Clip& page, const Mood& mood, Int unit, const Exits& exits) {
     constexpr Int settled = 22;
     constexpr Point crest{640, 146};
     Clip& entrance = page.add();
+    // Nothing of the battle beneath takes a touch any more.
     Clip& shade = box(entrance, scene::wholeScene, 0, colour::well.faded(0.62));
+    shade.solid = true;
     if (mood.festive) {
         Clip& sun = rays(entrance, crest, 330, colour::gold);
         entrance.animate(sun, Channel::Alpha, {{1, 0}, {settled, 0.75}});

@@ -188,6 +188,31 @@ TEST_F(Ends, LeavingTheQuestClearEarlyGivesEveryLevelEarned) {
     }
 }
 
+// Only the panel's own buttons are left to tap, and no card looks ready to act.
+TEST_F(Ends, APanelPutsTheBattleBeneathAtRest) {
+    const std::pair<BattleMode, std::function<void()>> ends[] = {
+        {BattleMode::Raid, [&] { state().enemyhp = 0; }},
+        {BattleMode::Survival, [&] { quit(); }},
+        {BattleMode::Quest, [&] { clearQuest(); }},
+    };
+    for (const auto& [mode, end] : ends) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        start(mode);
+        state().burst[2] = 100;
+        tick();
+        ASSERT_TRUE(visible("ab2"));
+        end();
+        tick();
+        EXPECT_FALSE(visible("ab2"));
+        EXPECT_FALSE(visible("bu2.act"));
+        EXPECT_FALSE(visible("bu1.elementx2"));
+        for (const char* beneath : {"battlemenubt", "battlebt1", "battlebt2", "autobattlebt"}) {
+            EXPECT_FALSE(canTap(beneath)) << beneath;
+        }
+        EXPECT_TRUE(canTap("winner.menubt"));
+    }
+}
+
 TEST_F(Ends, TheMenuSwitchesSoundAndDoesNotPause) {
     start(BattleMode::Quest);
     tap("battlemenubt");
