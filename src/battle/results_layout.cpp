@@ -17,11 +17,19 @@ using std::to_string;
 
 constexpr Int sheetRises = 8;
 
-constexpr Rect sheetArea{270, 150, 740, 414};
-constexpr Rect windowArea{294, 204, 230, 258};
-constexpr Rect summaryRow{538, 204, 448, 116};
-constexpr Rect rewardRow{538, 328, 448, 62};
-constexpr Rect lastRow{538, 398, 448, 64};
+// The panels keep between the boss's plate, the Time Attack clock and the run's tally above and
+// the squad's HP bar below, so that every figure of the battle can still be read.
+constexpr Point crest{640, 200};
+constexpr Rect sheetArea{150, crest.y, 980, 326};
+constexpr Rect windowArea{174, 252, 212, 258};
+constexpr Rect summaryRow{402, 252, 704, 96};
+constexpr Rect rewardRow{402, 356, 348, 70};
+constexpr Rect lastRow{758, 356, 348, 70};
+constexpr double exitsTop = 438;
+// Where the light of a festive panel may shine: below the boss's plate, clear of the tallies at
+// the left, and in Time Attack below the clock.
+constexpr Rect lightArea{250, 88, 780, 444};
+constexpr double belowClock = 162;
 
 // How a panel greets the player.
 struct Mood {
@@ -61,7 +69,9 @@ void addWindow(Clip& sheet, const Mood& mood, Int unit) {
 
 void addExits(Clip& sheet, const Exits& exits) {
     const auto areaAt = [](Int position) {
-        return Rect{294 + 236.0 * static_cast<double>(position - 1), 474, 220, 72};
+        constexpr double width = (summaryRow.w - 2 * 16) / 3;
+        return Rect{summaryRow.x + (width + 16) * static_cast<double>(position - 1), exitsTop,
+                    width, 72};
     };
     Int position = 0;
     for (const Exit& exit : exits) {
@@ -77,25 +87,44 @@ void addExits(Clip& sheet, const Exits& exits) {
     highlight.show(noHighlight);
 }
 
-// What the four panels share. The title comes first, so that the last blow is still seen.
-Clip& addSheet(Clip& page, const Mood& mood, Int unit, const Exits& exits) {
+// The mood's icon on a medal at the title's left end.
+void addMedal(Clip& title, const Mood& mood, Rect plate) {
+    constexpr double size = 92;
+    const Point centre{plate.x + 22, plate.centre().y};
+    const Rect area = Rect::around(centre, size, size);
+    box(title, area.moved(0, 4), size / 2, colour::ink.faded(0.3));
+    box(title, area, size / 2,
+        {colour::lighter(mood.colour, 0.35), colour::darker(mood.colour, 0.3)});
+    rim(title, area, size / 2, colour::ink, 3);
+    rim(title, area.inset(4), size / 2 - 4, colour::goldLeaf, 3);
+    icon(title, mood.icon, centre, 62);
+}
+
+// The sun behind a festive title, and the confetti at the sides of the sheet, all within the
+// battle's figures.
+void addCelebration(Clip& entrance, const GameState& state, Int settled) {
+    Rect area = lightArea;
+    if (isTimeAttack(state)) area = {area.x, belowClock, area.w, area.bottom() - belowClock};
+    Clip& sun = rays(masked(entrance, area), crest, 330, colour::gold);
+    entrance.animate(sun, Channel::Alpha, {{1, 0}, {settled, 0.75}});
+    drift(entrance, "effects/confetti", {20, 192, 200, 308}, 6, colour::gold);
+    drift(entrance, "effects/confetti", {lightArea.right(), 104, 230, 396}, 8, colour::pink);
+}
+
+// What the four panels share. The title comes first, so that the last blow is still seen, and the
+// sheet drops into place under it, clear of the squad's HP.
+Clip& addSheet(Clip& page, const GameState& state, const Mood& mood, Int unit, const Exits& exits) {
     constexpr Int settled = 22;
-    constexpr Point crest{640, 146};
     Clip& entrance = page.add();
     // Nothing of the battle beneath takes a touch any more.
     Clip& shade = box(entrance, scene::wholeScene, 0, colour::well.faded(0.62));
     shade.solid = true;
-    if (mood.festive) {
-        Clip& sun = rays(entrance, crest, 330, colour::gold);
-        entrance.animate(sun, Channel::Alpha, {{1, 0}, {settled, 0.75}});
-        drift(entrance, "effects/confetti", {20, 0, 240, 560}, 8, colour::gold);
-        drift(entrance, "effects/confetti", {960, 0, 240, 600}, 8, colour::pink);
-    }
+    if (mood.festive) addCelebration(entrance, state, settled);
     Clip& sheet = entrance.add();
     sheet.solid = true;
     entrance.animate(shade, Channel::Alpha, {{1, 0}, {settled, 1, Ease::InOut}})
         .animate(sheet, Channel::Alpha, {{sheetRises, 0}, {sheetRises + 3, 1}})
-        .animate(sheet, Channel::Y, {{sheetRises, 24}, {sheetRises + 8, 0, Ease::Overshoot}})
+        .animate(sheet, Channel::Y, {{sheetRises, -20}, {sheetRises + 8, 0, Ease::Overshoot}})
         .stopAt(settled)
         .play(1);
 
@@ -105,15 +134,16 @@ Clip& addSheet(Clip& page, const Mood& mood, Int unit, const Exits& exits) {
     addExits(sheet, exits);
 
     Clip& title = popIn(entrance, crest, 1);
-    icon(title, mood.icon, {0, -66}, 84);
-    titlePlate(title, "", mood.title, Rect::around({}, 520, 88), mood.colour);
+    const Rect plate = Rect::around({}, 520, 76);
+    titlePlate(title, "", mood.title, plate, mood.colour);
+    addMedal(title, mood, plate);
     return sheet;
 }
 
 void addSummary(Clip& sheet, const std::string& battle, const std::string& outcome) {
     const Rect inner = summaryRow.inset(16, 8);
-    label(sheet, "", battle, {inner.x, inner.y + 2, inner.w, 32}, plain(23, colour::quiet));
-    label(sheet, "", outcome, {inner.x, inner.y + 36, inner.w, 60}, heading(42));
+    label(sheet, "", battle, {inner.x, inner.y, inner.w, 28}, plain(22, colour::quiet));
+    label(sheet, "", outcome, {inner.x, inner.y + 28, inner.w, 52}, heading(40));
 }
 
 void addNote(Clip& sheet, Rect row, const std::string& iconName, const std::string& words) {
@@ -136,12 +166,14 @@ Clip& addPrize(Clip& sheet, const std::string& name, Rect row, Colour colour,
     return prize;
 }
 
+constexpr double balanceWidth = 118;
+
 Rect gainArea(Rect row) {
-    return {row.x + 78, row.y + 6, 190, row.h - 12};
+    return {row.x + 78, row.y + 6, row.w - 78 - balanceWidth - 18, row.h - 12};
 }
 
 Clip& addBalance(Clip& prize, const std::string& name, Rect row) {
-    const Rect column{row.right() - 176, row.y + 6, 160, 20};
+    const Rect column{row.right() - balanceWidth - 12, row.centre().y - 26, balanceWidth, 20};
     Clip& balance =
         label(prize, name, "", {column.x, column.bottom(), column.w, 30}, right(outlined(24)));
     label(prize, "", "You now have", column, right(outlined(15, colour::cream)));
@@ -166,11 +198,11 @@ void addChocolateBox(Clip& sheet) {
 
 void addExperience(Clip& sheet) {
     const Rect inner = summaryRow.inset(18, 8);
-    label(sheet, "lvlx", "", {inner.x, inner.y, 160, 46}, left(heading(38)));
-    label(sheet, "xpgained", "", {inner.right() - 244, inner.y + 8, 244, 34},
-          right(plain(23, colour::lighter(colour::gain, 0.45))));
-    bar(sheet, "expbar", {inner.x, inner.y + 50, inner.w, 22}, colour::gain);
-    label(sheet, "xpneeded", "", {inner.x, inner.y + 76, inner.w, 26}, right(caption(18)));
+    label(sheet, "lvlx", "", {inner.x, inner.y - 2, 200, 40}, left(heading(34)));
+    label(sheet, "xpgained", "", {inner.right() - 300, inner.y + 2, 300, 32},
+          right(plain(22, colour::lighter(colour::gain, 0.45))));
+    bar(sheet, "expbar", {inner.x, inner.y + 40, inner.w, 18}, colour::gain);
+    label(sheet, "xpneeded", "", {inner.x, inner.y + 60, inner.w, 22}, right(caption(17)));
 }
 
 void addLevelUpBanner(Clip& sheet) {
@@ -202,14 +234,15 @@ std::string nextMilestoneNote(Int nextLevel) {
 
 void layOutRaidWin(Clip& page, const GameState& state, const Exits& exits) {
     const Int nextLevel = state.stage[state.stagenum];
-    Clip& sheet = addSheet(page, {"VICTORY!", "crown", colour::pink, true}, leaderOf(state), exits);
+    Clip& sheet =
+        addSheet(page, state, {"VICTORY!", "crown", colour::pink, true}, leaderOf(state), exits);
     addSummary(sheet, titleOf(state), "Level " + to_string(nextLevel - 1) + " won!");
     addGemBox(sheet, state, nextMilestoneNote(nextLevel));
 }
 
 void layOutDefeat(Clip& page, const GameState& state, const Exits& exits) {
     constexpr Mood mood{"DEFEAT", "skull", Colour::rgb(0x5d55b0), false};
-    Clip& sheet = addSheet(page, mood, state.bosschar, exits);
+    Clip& sheet = addSheet(page, state, mood, state.bosschar, exits);
     addSummary(sheet, titleOf(state), "Your squad fell");
     addNote(sheet, rewardRow, "info",
             "Level up your units, or bring an element that beats the boss.");
@@ -217,7 +250,7 @@ void layOutDefeat(Clip& page, const GameState& state, const Exits& exits) {
 
 void layOutRunOver(Clip& page, const GameState& state, Int bestBefore, const Exits& exits) {
     const Mood mood = moodOfRun(state, bestBefore);
-    Clip& sheet = addSheet(page, mood, leaderOf(state), exits);
+    Clip& sheet = addSheet(page, state, mood, leaderOf(state), exits);
     addSummary(sheet,
                titleOf(state) + " (best " + to_string(std::max(bestBefore, state.defeated)) + ")",
                to_string(state.defeated) + (state.defeated == 1 ? " boss" : " bosses") + " beaten");
@@ -228,7 +261,7 @@ void layOutRunOver(Clip& page, const GameState& state, Int bestBefore, const Exi
 
 void layOutQuestClear(Clip& page, const GameState& state, const Exits& exits) {
     constexpr Mood mood{"QUEST CLEAR!", "crown", colour::pink, true};
-    Clip& sheet = addSheet(page, mood, leaderOf(state), exits);
+    Clip& sheet = addSheet(page, state, mood, leaderOf(state), exits);
     addExperience(sheet);
     addGemBox(sheet, state, "The first-clear reward is already yours.");
     addNote(sheet, lastRow, "check",
@@ -243,7 +276,7 @@ Clip& layOutRankButton(Clip& holder) {
     Clip& entrance = holder.add();
     entrance.animate(entrance, Channel::Alpha, {{settled - 4, 0}, {settled, 1}}).stopAt(settled);
     holder.onView([&entrance](Int) { entrance.play(1); });
-    return button(entrance, "rankbt", lastRow.inset(84, 0),
+    return button(entrance, "rankbt", lastRow.inset(34, 0),
                   {colour::secondary, "Leaderboard", "trophy", 25});
 }
 

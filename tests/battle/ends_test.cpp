@@ -1,9 +1,12 @@
+#include <ranges>
+
 #include "battle_test.h"
 #include "data/quests.h"
 
 namespace mirakosu {
 namespace {
 
+using scene::Rect;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
@@ -210,6 +213,55 @@ TEST_F(Ends, APanelPutsTheBattleBeneathAtRest) {
             EXPECT_FALSE(canTap(beneath)) << beneath;
         }
         EXPECT_TRUE(canTap("winner.menubt"));
+    }
+}
+
+// Whatever a panel draws over the dimmed battle, and the light and confetti around it, leaves the
+// battle's figures to be read: the HP of both sides, the boss's level, the clock and the tallies.
+TEST_F(Ends, NoPanelCoversAFigureOfTheBattle) {
+    const struct {
+        BattleMode mode;
+        const char* panel;
+        std::function<void()> end;
+    } ends[] = {
+        {BattleMode::Raid, "youwinao_3123", [&] { state().enemyhp = 0; }},
+        {BattleMode::Raid, "losese_3130", [&] { quit(); }},
+        {BattleMode::TimeAttack, "gameo4_3134",
+         [&] {
+             tap("starto");
+             state().defeated = 120;
+             quit();
+         }},
+        {BattleMode::Survival, "gameo4_3134", [&] { quit(); }},
+        {BattleMode::Quest, "iwianw_3136", [&] { clearQuest(); }},
+    };
+    std::vector<std::string> figures{"ui.enehp", "ui.hpx",  "ui.bosslevel", "secondstxt",
+                                     "militxt",  "defeatx", "highscorex"};
+    for (Int position = 1; position <= squadSize; ++position) {
+        figures.push_back(scene::numbered("bu", position) + ".lvl");
+    }
+    for (const auto& [mode, name, end] : ends) {
+        SCOPED_TRACE(name);
+        start(mode);
+        tick();
+        end();
+        tick();
+        const auto& entrance = clip(name).children().front();
+        for (Int ticks = 0; ticks < 40; ++ticks) {
+            std::vector<Rect> drawn{clip("rankbt").bounds()};
+            // The first is the shade that dims the whole battle.
+            for (const auto& piece : entrance->children() | std::views::drop(1)) {
+                drawn.push_back(piece->bounds());
+            }
+            for (const std::string& figure : figures) {
+                if (!visible(figure)) continue;
+                const Rect area = clip(figure).bounds();
+                for (const Rect& piece : drawn) {
+                    EXPECT_FALSE(piece.overlaps(area)) << figure << " at tick " << ticks;
+                }
+            }
+            tick();
+        }
     }
 }
 
