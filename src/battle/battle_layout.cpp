@@ -78,12 +78,14 @@ void layOutHud(Clip& hud, const GameState& state) {
     tag(hud, "", "Squad HP", {20, 530, 132, 36}, Colour::rgb(0x2a9a52));
 }
 
+// Seconds and their share, as a stopwatch shows them: "59.30 s", never minutes.
 void layOutClock(Clip& clock) {
     panel(clock, {536, 92, 208, 66}, 33);
-    icon(clock, "clock", {572, 125}, 46);
-    label(clock, "secondstxt", "60", {596, 98, 80, 52}, right(heading(42)));
-    label(clock, "", ":", {676, 108, 12, 38}, plain(26));
-    label(clock, "militxt", "00", {689, 110, 42, 38}, left(plain(26)));
+    icon(clock, "clock", {570, 125}, 46);
+    label(clock, "secondstxt", "60", {588, 98, 72, 52}, right(heading(42)));
+    label(clock, "", ".", {660, 110, 10, 38}, plain(26));
+    label(clock, "militxt", "00", {670, 110, 36, 38}, left(plain(26)));
+    label(clock, "", "s", {707, 112, 20, 36}, left(plain(22, colour::quiet)));
 }
 
 void layOutRunBox(Clip& runBox) {
