@@ -96,7 +96,7 @@ TEST_F(Turns, TwoRequestsOfOneFighterUseOneAction) {
     tickUntil([&] { return state().turn == TurnPhase::BossAttack; }, 200);
 }
 
-TEST_F(Turns, TimeAttackWaitsForItsStartAndThenLastsSixtySeconds) {
+TEST_F(Turns, TimeAttackWaitsForItsStartAndThenRunsSixtyClockSecondsOfThirtyOneTicks) {
     start(BattleMode::TimeAttack);
     press("battlebt1");
     tick(40);
