@@ -92,6 +92,7 @@ void settleRun(Arena& arena) {
     arena.squadHp.show(state.hp, state.maxhp);
     if (isTimeAttack(state)) showClock(arena, 0, 0);
     reportRun(arena.game);
+    showProgress(arena);  // the best count, which a new record has just raised
     stopBattle(arena.game);
 }
 

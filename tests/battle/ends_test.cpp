@@ -93,6 +93,7 @@ TEST_F(Ends, ARunPaysByTierAndKeepsTheBestCount) {
         EXPECT_EQ(state().gems(), gems);
         EXPECT_EQ(visible("winner.mega") ? view("winner.mega") : 0, box);
         EXPECT_EQ(state().bestSurvival(), 300);
+        EXPECT_EQ(text("highscorex"), "300");  // beside the panel, the best as it now stands
         EXPECT_THAT(calls(), Contains(StartsWith("unlock")).Times(defeated > 100 ? 1 : 0));
         EXPECT_FALSE(loopRuns("bloopx"));
     }
