@@ -1,5 +1,6 @@
 #include "panels/tutorial_cue.h"
 
+#include "panels/tutorial_route.h"
 #include "platform/scene/probe.h"
 
 namespace mirakosu::panels {
@@ -19,7 +20,10 @@ constexpr std::string_view sheets[] = {"unitshow.tapper", "help", "prizes"};
 constexpr std::string_view exits[] = {"winner.menubt", "exitbt",    "backbtg",
                                       "btbt1",         "backbtggg", "menubt"};
 
+constexpr std::string_view carryOn = "You've got the hang of it!\nTap to carry on.";
+
 Rect boundsIfShown(Game& game, std::string_view path) {
+    if (path.empty()) return {};
     const Clip* clip = scene::locate(game.scene.root, path);
     return clip != nullptr && scene::isShown(*clip) ? clip->bounds() : Rect{};
 }
@@ -36,27 +40,116 @@ Rect firstReachable(Game& game, std::span<const std::string_view> paths) {
     return {};
 }
 
+bool onItsGround(const Game& game, const TutorialStep& step) {
+    return step.screen.value_or(game.shown()) == game.shown();
+}
+
+std::string subjectOf(const Game& game, const TutorialStep& step) {
+    return step.subjectNow != nullptr ? step.subjectNow(game.state) : std::string(step.subject);
+}
+
+// Whether the player can do what the step asks, here and now.
+bool canBeDone(Game& game, const TutorialStep& step) {
+    if (step.kind != StepKind::Action || !onItsGround(game, step)) return false;
+    if (step.possible != nullptr && !step.possible(game.state)) return false;
+    const std::string subject = subjectOf(game, step);
+    return subject.empty() || !boundsIfReachable(game, subject).empty();
+}
+
+Cue cueOf(Game& game, const TutorialStep& step) {
+    const std::string subject = subjectOf(game, step);
+    return {.words = step.words,
+            .subject = boundsIfShown(game, subject).united(boundsIfShown(game, step.subjectEnd)),
+            .tap = step.kind == StepKind::Tap,
+            .lighting = step.lighting,
+            .spot = step.spot};
+}
+
+// The cue of a later or earlier step of the map, whose move leads back to the lesson due. Its tap,
+// if it has one, is not offered: the player's own step is what counts.
+Cue borrowed(Game& game, const TutorialStep& step) {
+    Cue cue = cueOf(game, step);
+    cue.strayed = true;
+    return cue;
+}
+
+Cue detour(Game& game, const Detour& way) {
+    return {.words = way.words, .subject = boundsIfShown(game, way.subject), .strayed = true};
+}
+
 // Any of the three middle tabs moves a step on. This is the one nearest to where the step belongs.
-std::string_view tabFor(const TutorialStep& step) {
+std::string_view tabFor(Lesson due, const TutorialStep& step) {
+    switch (due) {
+        case Lesson::Spin: return "gachacasebt";
+        case Lesson::Place: return "unitsbt";
+        case Lesson::Fight: return "battlebt";
+        case Lesson::Learnt: break;
+    }
     if (step.number < 10) return "gachacasebt";
     return step.number < 14 ? "unitsbt" : "battlebt";
 }
 
-Cue wayOn(Game& game, const TutorialStep& step) {
-    if (const Rect tab = boundsIfReachable(game, tabFor(step)); !tab.empty()) {
-        return {"A little detour? No harm done!\nTap this tab to carry on.", tab};
+// The last resort, for a player whom the map cannot lead from here: out of what covers the screen,
+// or off it.
+Cue wayOut(Game& game, Lesson due, const TutorialStep& step) {
+    Cue cue{.strayed = true};
+    if (const Rect tab = boundsIfReachable(game, tabFor(due, step)); !tab.empty()) {
+        cue.words = "A little detour? No harm done!\nTap this tab to carry on.";
+        cue.subject = tab;
+    } else if (const Rect closer = firstReachable(game, closers); !closer.empty()) {
+        cue.words = "Close this when you're ready,\nand we'll carry on.";
+        cue.subject = closer;
+    } else if (!firstReachable(game, sheets).empty()) {
+        cue.words = "Tap anywhere when you're ready,\nand we'll carry on.";
+    } else {
+        cue.words = "When you're done here, head back\nand tap Units, Gacha or Battle.";
+        cue.subject = firstReachable(game, exits);
     }
-    if (const Rect closer = firstReachable(game, closers); !closer.empty()) {
-        return {"Close this when you're ready,\nand we'll carry on.", closer};
+    return cue;
+}
+
+bool isReachable(Game& game, const Detour& way) {
+    return way.subject.empty() || !boundsIfReachable(game, way.subject).empty();
+}
+
+Cue cueOnTheWay(Game& game, const TutorialStep& step, Lesson due, const Ground& ground) {
+    const Int number = step.number;
+    if (number >= ground.first && number <= ground.move) {
+        if (step.kind == StepKind::Tap && onItsGround(game, step)) return cueOf(game, step);
+        if (canBeDone(game, step)) return cueOf(game, step);
+    } else if (number < ground.first && canBeDone(game, step)) {
+        // Behind the map: the step's own move, where it can be made again, catches up.
+        return cueOf(game, step);
     }
-    if (!firstReachable(game, sheets).empty()) {
-        return {"Tap anywhere when you're ready,\nand we'll carry on."};
+    const TutorialStep& move = tutorialStep(ground.move);
+    return canBeDone(game, move) ? borrowed(game, move) : wayOut(game, due, step);
+}
+
+// Everything taught: each step is passed where it stands.
+Cue cueToFinish(Game& game, const TutorialStep& step) {
+    if (step.kind == StepKind::Tap) {
+        Cue cue = cueOf(game, step);
+        if (!onItsGround(game, step)) {
+            cue.subject = {};
+            if (step.number != lastTutorialStep) cue.words = carryOn;
+        }
+        return cue;
     }
-    if (game.shown() == Screen::CapsuleGame && game.state.startgacha == SpinPhase::Spinning) {
-        return {"Round and round they go!\nWho will it be?"};
+    return canBeDone(game, step) ? cueOf(game, step) : wayOut(game, Lesson::Learnt, step);
+}
+
+Cue choose(Game& game, const TutorialStep& step, Lesson due) {
+    if (step.number == firstGuidedStep) return cueOf(game, step);
+    if (due == Lesson::Learnt) return cueToFinish(game, step);
+
+    const Way way = wayFrom(game, due, step.number);
+    if (const auto* ground = std::get_if<Ground>(&way)) {
+        return cueOnTheWay(game, step, due, *ground);
     }
-    return {"When you're done here, head back\nand tap Units, Gacha or Battle.",
-            firstReachable(game, exits)};
+    if (const auto* back = std::get_if<Detour>(&way); back != nullptr && isReachable(game, *back)) {
+        return detour(game, *back);
+    }
+    return wayOut(game, due, step);
 }
 
 // Feels the area at nine points. Whatever takes a touch over the subject, or the subject itself,
@@ -72,30 +165,15 @@ bool anotherControlUnder(Game& game, Rect subject, Rect area) {
     return false;
 }
 
-Cue cueForAction(Game& game, const TutorialStep& step, const std::string& subject, Rect area,
-                 bool onScreen) {
-    const bool possible = onScreen && (step.possible == nullptr || step.possible(game.state));
-    if (possible && (subject.empty() || !boundsIfReachable(game, subject).empty())) {
-        return {step.words, area};
-    }
-    Cue detour = wayOn(game, step);
-    detour.strayed = true;
-    return detour;
-}
-
 }  // namespace
 
-Cue cueFor(Game& game, const TutorialStep& step) {
-    const bool onScreen = step.screen.value_or(game.shown()) == game.shown();
-    const std::string subject =
-        step.subjectNow != nullptr ? step.subjectNow(game.state) : std::string(step.subject);
-    const Rect area = boundsIfShown(game, subject).united(boundsIfShown(game, step.subjectEnd));
-    if (step.kind == StepKind::Tap) return {step.words, onScreen ? area : Rect{}};
-
-    Cue cue = cueForAction(game, step, subject, area, onScreen);
-    cue.hidesOtherControl = [&game, subject = cue.subject](Rect covered) {
-        return anotherControlUnder(game, subject, covered);
-    };
+Cue cueFor(Game& game, const TutorialStep& step, Lesson due) {
+    Cue cue = choose(game, step, due);
+    if (!cue.tap) {
+        cue.hidesOtherControl = [&game, subject = cue.subject](Rect covered) {
+            return anotherControlUnder(game, subject, covered);
+        };
+    }
     return cue;
 }
 

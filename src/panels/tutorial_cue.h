@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "panels/tutorial_lessons.h"
 #include "panels/tutorial_steps.h"
 #include "shell/game.h"
 
@@ -11,12 +13,15 @@ namespace mirakosu::panels {
 struct Cue {
     std::string_view words;
     scene::Rect subject;   // empty if there is nothing to show
-    bool strayed = false;  // the step cannot be taken just now
+    bool tap = false;      // the overlay waits for a tap
+    bool strayed = false;  // the player is off the step's own ground, and may want any control
+    Lighting lighting = Lighting::Full;
+    std::optional<scene::Point> spot;  // where she likes to stand here, if anywhere
     // Whether something in the area would hide a control other than the subject.
     std::function<bool(scene::Rect)> hidesOtherControl = [](scene::Rect) { return false; };
 };
 
-// The step's own cue or, for a player who has strayed from it, the way to go on.
-Cue cueFor(Game& game, const TutorialStep& step);
+// The step's own cue or, for a player who has strayed from it, the way back to the lesson due.
+Cue cueFor(Game& game, const TutorialStep& step, Lesson due);
 
 }  // namespace mirakosu::panels

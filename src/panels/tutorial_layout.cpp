@@ -1,6 +1,7 @@
 #include "panels/tutorial_layout.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "ui/decoration.h"
@@ -35,7 +36,8 @@ void bubble(Clip& parent, Rect area) {
     rim(parent, area.inset(3), 21, colour::pink, 3);
 }
 
-void layOutFullGuide(Clip& guide, const TutorialStep& step) {
+Clip& layOutFullGuide(Clip& parent, const TutorialStep& step) {
+    Clip& guide = parent.add("talk");
     bubble(guide, {-220, -62, 660, 190});
     label(guide, "speech", "", {-128, -34, 544, 116}, left(wrapping(plain(28, colour::ink))));
     figure(guide, "", {-290, 140}, 340).show(guideUnit);
@@ -46,18 +48,23 @@ void layOutFullGuide(Clip& guide, const TutorialStep& step) {
     label(guide, "", "Tap to continue", {170, 84, 206, 32},
           right(plain(20, Colour::rgb(0xb0205e))));
     bob(icon(guide, "hand", {402, 98}, 36), 3, 24);
+    return guide;
 }
 
-void layOutSmallGuide(Clip& guide) {
+Clip& layOutSmallGuide(Clip& parent) {
     constexpr Rect face{-290, -52, 104, 104};
+    Clip& guide = parent.add("note");
     bubble(guide, {-240, -44, 530, 88});
     label(guide, "speech", "", {-172, -38, 446, 76}, left(wrapping(plain(23, colour::ink))));
     box(guide, face, 52, {colour::lighter(colour::pink, 0.6), colour::pink});
     portrait(masked(guide, face.inset(3), 49), "", face).show(guideUnit);
     rim(guide, face, 52, colour::ink, 7);
     rim(guide, face.inset(2), 50, colour::goldLeaf, 3.5);
+    return guide;
 }
 
+// She talks at length while the player only listens, and briefly while they act. A tap step
+// shown away from its own ground asks for an action, so each step has both.
 void layOutGuide(Clip& page, const TutorialStep& step) {
     constexpr Int settled = 7;
     Clip& guide = page.add("guide").at(step.spot);
@@ -65,11 +72,8 @@ void layOutGuide(Clip& page, const TutorialStep& step) {
     guide.animate(rising, Channel::Y, {{1, 14}, {settled, 0, Ease::Overshoot}})
         .stopAt(settled)
         .play(1);
-    if (step.kind == StepKind::Tap) {
-        layOutFullGuide(rising, step);
-    } else {
-        layOutSmallGuide(rising);
-    }
+    layOutFullGuide(rising, step).visible = step.kind == StepKind::Tap;
+    layOutSmallGuide(rising).visible = step.kind == StepKind::Action;
 }
 
 void setArea(Clip& clip, Rect area) {
@@ -116,20 +120,23 @@ Rect pointAt(Clip& hand, Rect ring, const std::function<bool(Rect)>& hidesOtherC
     return swept(*chosen);
 }
 
-Point likedSpot(const TutorialStep& step, const Cue& cue) {
-    if (!cue.strayed) return step.spot;
+Point likedSpot(const Cue& cue) {
+    if (cue.spot) return *cue.spot;
     return cue.subject.centre().y > navBarTop ? aboveTabs : sidelines;
 }
 
 // Her liked spot, unless she would hide what is taken there. A player who has strayed may want
 // any control, so then she also keeps off those, where one of her spots allows.
-Point spotFor(const TutorialStep& step, const Cue& cue, Rect taken) {
-    const Rect guide = step.kind == StepKind::Tap ? fullGuide : smallGuide;
-    const auto isClear = [&](Point spot) { return !guide.moved(spot.x, spot.y).overlaps(taken); };
+Point spotFor(const Cue& cue, std::span<const Rect> taken) {
+    const Rect guide = cue.tap ? fullGuide : smallGuide;
+    const auto isClear = [&](Point spot) {
+        const Rect there = guide.moved(spot.x, spot.y);
+        return std::ranges::none_of(taken, [&](const Rect& area) { return there.overlaps(area); });
+    };
     const auto hidesNothing = [&](Point spot) {
         return isClear(spot) && !cue.hidesOtherControl(guide.moved(spot.x, spot.y));
     };
-    std::vector<Point> spots{likedSpot(step, cue)};
+    std::vector<Point> spots{likedSpot(cue)};
     spots.insert(spots.end(), std::begin(otherSpots), std::end(otherSpots));
     if (cue.strayed) {
         if (const auto spot = std::ranges::find_if(spots, hidesNothing); spot != spots.end()) {
@@ -161,21 +168,27 @@ void layOutTutorialStep(Clip& page, const TutorialStep& step) {
 
 void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
     const bool marked = !cue.subject.empty();
-    const bool spotlit = step.lighting == Lighting::Spotlight && !cue.strayed;
+    const bool spotlit = cue.lighting == Lighting::Spotlight;
     const Rect around = marked ? cue.subject.inset(-9).intersected(wholeScene) : Rect{};
     Clip& ring = page["ring"];
     ring.visible = marked && (spotlit || cue.strayed);
     setArea(ring, around);
     for (const auto& band : ring.children()) setArea(*band, around.inset(2));
-    page["shade"].visible = spotlit && (marked || step.kind == StepKind::Tap);
+    page["shade"].visible = spotlit && (marked || cue.tap);
     shadeAround(page["shade"], marked ? around.inset(5) : Rect{});
 
     Clip& hand = page["hand"];
-    hand.visible = marked && step.kind == StepKind::Action;
-    const Rect taken =
-        hand.visible ? around.united(pointAt(hand, around, cue.hidesOtherControl)) : around;
-    page["guide"].at(spotFor(step, cue, taken));
-    page["speech"].setText(cue.words);
+    hand.visible = marked && !cue.tap;
+    std::vector<Rect> taken{around};
+    if (hand.visible) taken.push_back(pointAt(hand, around, cue.hidesOtherControl));
+
+    Clip& guide = page["guide"];
+    guide.at(spotFor(cue, taken));
+    guide["talk"].visible = cue.tap;
+    guide["note"].visible = !cue.tap;
+    guide["talk"]["speech"].setText(cue.words);
+    guide["note"]["speech"].setText(cue.words);
+    if (step.kind == StepKind::Tap) page["tapper"].visible = cue.tap;
 }
 
 }  // namespace mirakosu::panels

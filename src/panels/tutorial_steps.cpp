@@ -1,5 +1,7 @@
 #include "panels/tutorial_steps.h"
 
+#include <algorithm>
+
 #include "platform/scene/clip.h"
 
 namespace mirakosu::panels {
@@ -99,6 +101,10 @@ static_assert([] {
 
 std::span<const TutorialStep> tutorialSteps() {
     return steps;
+}
+
+const TutorialStep& tutorialStep(Int number) {
+    return steps[std::clamp(number, firstGuidedStep, lastTutorialStep) - firstGuidedStep];
 }
 
 }  // namespace mirakosu::panels

@@ -40,5 +40,6 @@ struct TutorialStep {
 };
 
 std::span<const TutorialStep> tutorialSteps();
+const TutorialStep& tutorialStep(Int number);
 
 }  // namespace mirakosu::panels

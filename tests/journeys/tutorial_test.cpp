@@ -1,11 +1,49 @@
+#include <algorithm>
+#include <vector>
+
 #include "platform/scene/probe.h"
 #include "support/play_test.h"
 
 namespace mirakosu {
 namespace {
 
+// What the tutorial is there to teach, as a player would tell it: a prize won in the capsule game,
+// a squad slot changed, and a battle fought to its end.
+struct Lessons {
+    bool spun = false;
+    bool placed = false;
+    bool fought = false;
+};
+
 class TutorialJourney : public PlayTest {
 protected:
+    // Ticks one at a time and notes what the player has done.
+    void play(Int ticks) {
+        for (; ticks > 0; --ticks) {
+            const Screen before = game().shown();
+            const std::vector<Int> squad(state().unit.begin(), state().unit.end());
+            const bool running = state().gameover == BattleEndState::Running;
+            tick();
+            note(before, squad, running);
+        }
+    }
+
+    void note(Screen before, const std::vector<Int>& squad, bool running) {
+        if (state().tutorialFinished()) return;
+        const Screen now = game().shown();
+        if (now == Screen::CapsuleGame && state().startgacha == SpinPhase::Award)
+            learnt.spun = true;
+        if (now == Screen::Units && before == Screen::Units &&
+            !std::ranges::equal(squad, state().unit)) {
+            learnt.placed = true;
+        }
+        if (now != Screen::Battle) struck = false;
+        if (now == Screen::Battle && running) {
+            struck = struck || std::ranges::count(state().attack, SlotActionState::Done) > 0;
+            if (state().gameover != BattleEndState::Running && struck) learnt.fought = true;
+        }
+    }
+
     // Does what a player would who knows nothing but what the guide shows and says.
     void obeyGuide() {
         if (canTap("tutorialgo.tapper")) {
@@ -18,7 +56,7 @@ protected:
         } else {
             tapWhatFillsTheScreen();
         }
-        tick(8);
+        play(8);
     }
 
     // The controls under the hand, besides the one that it points at and what lies over that.
@@ -61,7 +99,7 @@ protected:
                 << "stuck at step " << state().tutorial << " on " << rowOf(game().shown()).label;
             obeyGuide();
         }
-        tick();
+        play(1);
     }
 
     // Taps anything but what would end the run or the save.
@@ -73,7 +111,7 @@ protected:
                 if (!control.name().starts_with("yesbt"))
                     player->touch(*scene::reach(game().scene, control));
             }
-            tick(whim.between(1, 40));
+            play(whim.between(1, 40));
         }
     }
 
@@ -81,6 +119,7 @@ protected:
         storage.stored = {};
         launch();
         reachHome();
+        learnt = {};
     }
 
     // One who knows the game, and lets the battles fight themselves.
@@ -92,7 +131,11 @@ protected:
         tap("optionsbt");
         tap("replaytutorial");
         tick();
+        learnt = {};
     }
+
+    Lessons learnt;
+    bool struck = false;  // in the battle on show
 };
 
 TEST_F(TutorialJourney, ANewPlayerMeetsEveryStepAndIsSavedOnlyAtTheEnd) {
@@ -135,7 +178,7 @@ TEST_F(TutorialJourney, AnOffPathTabCountsAsAStepAndTheGuidePointsAtTheWayBack) 
     EXPECT_EQ(game().shown(), Screen::Units);
     EXPECT_EQ(state().tutorial, 4);
     EXPECT_EQ(view("tutorialgo"), 4);
-    EXPECT_THAT(text("tutorialgo.speech"), testing::HasSubstr("carry on"));
+    EXPECT_THAT(text("tutorialgo.speech"), testing::HasSubstr("Tap Gacha!"));
     EXPECT_TRUE(clip("tutorialgo.ring").bounds().contains(clip("gachacasebt").bounds().centre()));
     EXPECT_THAT(mostlyHiddenByTheGuide(), testing::IsEmpty());
 
@@ -144,6 +187,71 @@ TEST_F(TutorialJourney, AnOffPathTabCountsAsAStepAndTheGuidePointsAtTheWayBack) 
     EXPECT_EQ(state().tutorial, 5);
     EXPECT_EQ(game().shown(), Screen::CaseChoice);
     obeyUntil(finishedTutorial);
+}
+
+// One step done otherwise than the guide shows, and then all as she shows: the player still wins
+// a prize, changes a squad slot and fights a battle before the tutorial ends.
+TEST_F(TutorialJourney, APlayerWhoStraysOnceIsLedBackToWhatTheTutorialTeaches) {
+    const auto quit = [this] {
+        tap("battlemenubt");
+        tap("quitbt");
+        tap("yesbt2");
+    };
+    const auto tapping = [this](std::string_view path) { return [this, path] { tap(path); }; };
+    const struct {
+        std::string_view stray;
+        Int step;
+        std::function<void()> act;
+    } strays[] = {
+        {"opens Units instead of Gacha", 3, tapping("unitsbt")},
+        {"opens Battle instead of Gacha", 3, tapping("battlebt")},
+        {"opens the featured case at home", 3, tapping("newcasebt1")},
+        {"opens another case", 4, tapping("gachabt2")},
+        {"goes home from the case choice", 4, tapping("homebt")},
+        {"leaves the capsule game before spinning", 6, tapping("exitbt")},
+        {"spins with Auto", 6, tapping("autobt")},
+        {"leaves the capsule game while the belt runs", 7,
+         [this] {
+             ASSERT_EQ(state().startgacha, SpinPhase::Spinning);
+             tap("exitbt");
+         }},
+        {"leaves the capsule game before taking the prize", 7,
+         [this] {
+             tickUntil([this] { return state().startgacha == SpinPhase::Award; });
+             tap("exitbt");
+         }},
+        {"spins again", 8, tapping("gachabt")},
+        {"opens Battle instead of Units", 10, tapping("battlebt")},
+        {"opens Gacha again instead of Units", 10, tapping("gachacasebt")},
+        {"leaves the units screen before choosing a slot", 12, tapping("battlebt")},
+        {"chooses another slot", 12, tapping("s3")},
+        {"turns to another page", 12, tapping("nextbt")},
+        {"turns to another squad", 12, tapping("nextsquadbt")},
+        {"taps a locked unit", 13, tapping("us3")},
+        {"places another unit", 13, tapping("us1")},
+        {"leaves the units screen before placing", 13, tapping("gachacasebt")},
+        {"goes home before placing", 13, tapping("homebt")},
+        {"opens Gacha instead of Battle", 14, tapping("gachacasebt")},
+        {"opens Units again instead of Battle", 14, tapping("unitsbt")},
+        {"picks another raid", 16, tapping("stagebt2")},
+        {"leaves the raid stages", 16, tapping("unitsbt")},
+        {"goes home from the raid stages", 16, tapping("homebt")},
+        {"leaves the squad select", 18, tapping("gachacasebt")},
+        {"goes home from the squad select", 18, tapping("homebt")},
+        {"gives up the battle before attacking", 22, quit},
+        {"lets the battle fight itself", 22, tapping("autobattlebt")},
+    };
+    for (const auto& [stray, step, act] : strays) {
+        SCOPED_TRACE(testing::Message() << "a player who " << stray << " at step " << step);
+        beginAnew();
+        obeyUntil(step);
+        act();
+        play(1);
+        ASSERT_NO_FATAL_FAILURE(obeyUntil(finishedTutorial));
+        EXPECT_TRUE(learnt.spun);
+        EXPECT_TRUE(learnt.placed);
+        EXPECT_TRUE(learnt.fought);
+    }
 }
 
 TEST_F(TutorialJourney, TheGuideLeadsOnFromWhereverThePlayerStrays) {

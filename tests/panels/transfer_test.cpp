@@ -203,7 +203,7 @@ TEST_F(Uploading, ARestoredTutorialDoesNotCoverTheResult) {
     tick(2);
     tap("resultx");
     tick();
-    EXPECT_TRUE(canTap("tutorialgo.tapper"));
+    EXPECT_TRUE(visible("tutorialgo.guide"));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+#include "panels/tutorial_lessons.h"
+
+namespace mirakosu::panels {
+
+// Where the map of steps stands on the ground that the player is on, for the lesson due: the tap
+// steps from `first` and the step of the move that leads on, at `move`.
+struct Ground {
+    Int first;
+    Int move;
+};
+
+// A way back that is on no step of the map.
+struct Detour {
+    std::string_view subject;  // none: nothing to tap, only to wait
+    std::string_view words;
+};
+
+// Neither: the guide helps the player out of wherever they are.
+using Way = std::variant<std::monostate, Ground, Detour>;
+
+// The way from here to where the lesson due can be done. It counts no step that the lesson needs.
+Way wayFrom(const Game& game, Lesson due, Int step);
+
+}  // namespace mirakosu::panels
