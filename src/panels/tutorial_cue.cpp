@@ -60,9 +60,11 @@ Cue cueOf(Game& game, const TutorialStep& step) {
     const std::string subject = subjectOf(game, step);
     return {.words = step.words,
             .subject = boundsIfShown(game, subject).united(boundsIfShown(game, step.subjectEnd)),
+            .named = boundsIfShown(game, step.named),
             .tap = step.kind == StepKind::Tap,
             .lighting = step.lighting,
-            .spot = step.spot};
+            .spot = step.spot,
+            .aside = step.aside != nullptr && step.aside(game.state)};
 }
 
 // The cue of a later or earlier step of the map, whose move leads back to the lesson due. Its tap,

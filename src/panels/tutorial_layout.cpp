@@ -80,16 +80,38 @@ void setArea(Clip& clip, Rect area) {
     std::get<scene::Box>(clip.look).area = area;
 }
 
-// Darkens all but the hole.
-void shadeAround(Clip& shade, Rect hole) {
-    const Rect sides[] = {
-        {0, 0, wholeScene.w, hole.y},
-        {0, hole.y, hole.x, hole.h},
-        {hole.right(), hole.y, wholeScene.w - hole.right(), hole.h},
-        {0, hole.bottom(), wholeScene.w, wholeScene.h - hole.bottom()},
-    };
-    const Rect* side = sides;
-    for (const auto& part : shade.children()) setArea(*part, *side++);
+// Cuts the scene into bands at the edges of the holes, and darkens what the holes leave of each.
+// Two holes make at most five bands of three parts.
+constexpr int shadeParts = 15;
+
+void shadeAround(Clip& shade, std::span<const Rect> holes) {
+    std::vector<double> edges{0, wholeScene.h};
+    for (const Rect& hole : holes) {
+        edges.push_back(std::clamp(hole.y, 0.0, wholeScene.h));
+        edges.push_back(std::clamp(hole.bottom(), 0.0, wholeScene.h));
+    }
+    std::ranges::sort(edges);
+    std::vector<Rect> parts;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const double top = edges[band];
+        const double height = edges[band + 1] - top;
+        if (height <= 0) continue;
+        std::vector<Rect> across;
+        for (const Rect& hole : holes) {
+            if (hole.y < top + height && hole.bottom() > top) across.push_back(hole);
+        }
+        std::ranges::sort(across, {}, &Rect::x);
+        double x = 0;
+        for (const Rect& hole : across) {
+            if (hole.x > x) parts.push_back({x, top, hole.x - x, height});
+            x = std::max(x, hole.right());
+        }
+        if (x < wholeScene.w) parts.push_back({x, top, wholeScene.w - x, height});
+    }
+    auto part = parts.begin();
+    for (const auto& piece : shade.children()) {
+        setArea(*piece, part != parts.end() ? *part++ : Rect{});
+    }
 }
 
 // From below, from above, from the right or from the left: the first side where there is room and
@@ -151,7 +173,9 @@ Point spotFor(const Cue& cue, std::span<const Rect> taken) {
 
 void layOutTutorialStep(Clip& page, const TutorialStep& step) {
     Clip& shade = page.add("shade");
-    for (int side = 0; side < 4; ++side) shade.add("", scene::Box{{}, 0, colour::well.faded(0.5)});
+    for (int part = 0; part < shadeParts; ++part) {
+        shade.add("", scene::Box{{}, 0, colour::well.faded(0.5)});
+    }
 
     Clip& ring = page.add("ring", scene::Box{{}, 16, {}, colour::ink, 10});
     ring.add("", scene::Box{{}, 14, {}, colour::gold, 6});
@@ -167,22 +191,28 @@ void layOutTutorialStep(Clip& page, const TutorialStep& step) {
 }
 
 void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
-    const bool marked = !cue.subject.empty();
-    const bool spotlit = cue.lighting == Lighting::Spotlight;
+    const bool marked = !cue.subject.empty() && !cue.aside;
+    const bool spotlit = cue.lighting == Lighting::Spotlight && !cue.aside;
     const Rect around = marked ? cue.subject.inset(-9).intersected(wholeScene) : Rect{};
     Clip& ring = page["ring"];
     ring.visible = marked && (spotlit || cue.strayed);
     setArea(ring, around);
     for (const auto& band : ring.children()) setArea(*band, around.inset(2));
+
+    std::vector<Rect> lit;
+    if (marked) lit.push_back(around.inset(5));
+    if (!cue.named.empty()) lit.push_back(cue.named.inset(-4));
     page["shade"].visible = spotlit && (marked || cue.tap);
-    shadeAround(page["shade"], marked ? around.inset(5) : Rect{});
+    shadeAround(page["shade"], lit);
 
     Clip& hand = page["hand"];
     hand.visible = marked && !cue.tap;
     std::vector<Rect> taken{around};
     if (hand.visible) taken.push_back(pointAt(hand, around, cue.hidesOtherControl));
+    if (!cue.named.empty()) taken.push_back(cue.named);
 
     Clip& guide = page["guide"];
+    guide.visible = !cue.aside;
     guide.at(spotFor(cue, taken));
     guide["talk"].visible = cue.tap;
     guide["note"].visible = !cue.tap;

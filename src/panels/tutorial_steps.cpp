@@ -27,6 +27,10 @@ bool battleIsUnsettled(const GameState& state) {
     return battleRuns(state) || (state.gameover != BattleEndState::Settled && state.leadtimer > 0);
 }
 
+bool battleIsOver(const GameState& state) {
+    return !battleRuns(state);
+}
+
 // Nothing while no unit can act.
 std::string nextAttackButton(const GameState& state) {
     if (!battleRuns(state) || state.turn != TurnPhase::Player) return "";
@@ -47,8 +51,8 @@ constexpr TutorialStep steps[] = {
      "Every case holds ten units to collect.\nOpen this one!"},
     {5, Tap, Spotlight, CapsuleGame, "ticketsx", "", {640, 230},
      "You get ten free tickets every game,\nand each spin wins you a unit."},
-    {6, Action, Spotlight, CapsuleGame, "gachabt", "", {640, 490},
-     "Go on, give it a spin!"},
+    {6, Action, Spotlight, CapsuleGame, "gachabt", "", {640, 62},
+     "Each spin takes one ticket.\nGo on, give it a spin!", nullptr, nullptr, "ticketsx"},
     {7, Action, Full, CapsuleGame, "award.bgx", "award.lvl", {640, 662},
      "Ooh, nice pull!\nTap your prize to take it.", prizeIsShown},
     {8, Action, Spotlight, CapsuleGame, "exitbt", "", {480, 150},
@@ -69,12 +73,13 @@ constexpr TutorialStep steps[] = {
      "Every raid has a boss to beat,\nand each win makes it tougher."},
     {16, Action, Spotlight, RaidStages, "stagebt1", "", {760, 260},
      "Let's dive right in.\nTap the Water raid!"},
-    {17, Tap, Spotlight, SquadSelect, "fighter1", "fighter5", {640, 220},
-     "Elements matter, so look for a ×2.\nEarth units hit Water twice as hard!"},
+    {17, Tap, Spotlight, SquadSelect, "fighter1", "fighter5", {490, 228},
+     "Elements matter, so look for a ×2.\nEarth units hit Water twice as hard!", nullptr, nullptr,
+     "elementxx"},
     {18, Action, Spotlight, SquadSelect, "startbattlebt", "", {720, 510},
      "All set? Tap Start!"},
-    {19, Tap, Spotlight, Battle, "enebar", "", {500, 540},
-     "There's the boss! Empty its health bar\nbefore it empties yours."},
+    {19, Tap, Spotlight, Battle, "enebar", "", {430, 320},
+     "There's the boss! Empty its health bar\nbefore it empties yours.", nullptr, nullptr, "hpbar"},
     {20, Tap, Spotlight, Battle, "bu1", "", {500, 340},
      "This gauge fills up as you fight.\nThen tap Burst for 5× the damage!"},
     {21, Tap, Spotlight, Battle, "bu1", "bu5", {500, 340},
@@ -83,7 +88,7 @@ constexpr TutorialStep steps[] = {
      "Your move!\nTap this card to attack.", battleRuns, nextAttackButton},
     {23, Action, Full, Battle, "", "", {560, 150},
      "That's it! Everyone gets a go.\nKeep it up to the very end!", battleIsUnsettled,
-     nextAttackButton},
+     nextAttackButton, "", battleIsOver},
     {24, Tap, Full, Battle, "", "", {640, 544},
      "That's all you need to know.\nHave fun, I'll be cheering for you!"},
 };

@@ -37,6 +37,10 @@ struct TutorialStep {
     bool (*possible)(const GameState&) = nullptr;
     // Names the subject, for a step whose subject changes as the player acts.
     std::string (*subjectNow)(const GameState&) = nullptr;
+    // What else the words speak of, kept in sight and in the light.
+    std::string_view named;
+    // When the game has a moment of its own, and she steps aside.
+    bool (*aside)(const GameState&) = nullptr;
 };
 
 std::span<const TutorialStep> tutorialSteps();

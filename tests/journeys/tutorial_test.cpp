@@ -158,6 +158,41 @@ TEST_F(TutorialJourney, ANewPlayerMeetsEveryStepAndIsSavedOnlyAtTheEnd) {
     EXPECT_EQ(state().raidsWon(), 1);
 }
 
+// She stands clear of what she shows and of what her words speak of, and of the game's own
+// moment at the end of the battle.
+TEST_F(TutorialJourney, TheGuideHidesNothingThatSheSpeaksOf) {
+    const struct {
+        Int step;
+        std::vector<std::string_view> inSight;
+    } steps[] = {
+        {5, {"ticketsx"}},
+        {6, {"ticketsx", "gachabt"}},
+        {11, {"s1", "s5"}},
+        {13, {"us2"}},
+        {17, {"fighter1", "fighter5", "elementxx"}},
+        {19, {"enebar", "hpbar"}},
+        {20, {"bu1"}},
+        {22, {"battlebt1"}},
+    };
+    reachHome();
+    for (const auto& [step, inSight] : steps) {
+        obeyUntil(step);
+        tick(8);
+        for (const std::string_view path : inSight) {
+            EXPECT_FALSE(clip("tutorialgo.guide").bounds().overlaps(clip(path).bounds()))
+                << path << " at step " << step;
+        }
+    }
+    obeyUntil(23);
+    for (int moves = 0; state().gameover == BattleEndState::Running; ++moves) {
+        ASSERT_LT(moves, 2000) << "the battle never ends";
+        obeyGuide();
+    }
+    Int ticksInTheWay = 0;
+    for (; state().tutorial == 23; tick()) ticksInTheWay += visible("tutorialgo.guide") ? 1 : 0;
+    EXPECT_EQ(ticksInTheWay, 0) << "while the end of the battle comes in";
+}
+
 TEST_F(TutorialJourney, ASecondTapWithinATickCountsForNothing) {
     reachHome();
     for (const Int step : {2, 19, 24}) {
