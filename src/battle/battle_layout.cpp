@@ -81,11 +81,11 @@ void layOutHud(Clip& hud, const GameState& state) {
 // Seconds and their share, as a stopwatch shows them: "59.30 s", never minutes.
 void layOutClock(Clip& clock) {
     panel(clock, {536, 92, 208, 66}, 33);
-    icon(clock, "clock", {570, 125}, 46);
-    label(clock, "secondstxt", "60", {588, 98, 72, 52}, right(heading(42)));
-    label(clock, "", ".", {660, 110, 10, 38}, plain(26));
-    label(clock, "militxt", "00", {670, 110, 36, 38}, left(plain(26)));
-    label(clock, "", "s", {707, 112, 20, 36}, left(plain(22, colour::quiet)));
+    icon(clock, "clock", {566, 125}, 46);
+    label(clock, "secondstxt", "60", {592, 98, 82, 52}, right(heading(42)));
+    label(clock, "", ".", {674, 110, 10, 38}, plain(26));
+    label(clock, "militxt", "00", {684, 110, 34, 38}, left(plain(26)));
+    label(clock, "", "s", {718, 112, 20, 36}, left(plain(22, colour::quiet)));
 }
 
 void layOutRunBox(Clip& runBox) {
@@ -123,7 +123,7 @@ void layOutStartButton(Clip& screen) {
 }
 
 void layOutCornerButtons(Clip& screen) {
-    constexpr Rect area{1026, 14, 116, 70};
+    constexpr Rect area = autoSwitchArea;
     Clip& toggle = control(screen, "autobattlebt", area);
     const auto addFace = [&](Flag view, Colour colour, const char* setting) {
         Clip& face = buttonFace(toggle, area.centred(), {.colour = colour}).onlyOn(view);

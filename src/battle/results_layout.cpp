@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_layout.h"
 #include "battle/modes.h"
 #include "data/raid_stages.h"
 #include "ui/decoration.h"
@@ -116,9 +117,17 @@ void addCelebration(Clip& entrance, const GameState& state, Int settled) {
 Clip& addSheet(Clip& page, const GameState& state, const Mood& mood, Int unit, const Exits& exits) {
     constexpr Int settled = 22;
     Clip& entrance = page.add();
-    // Nothing of the battle beneath takes a touch any more.
-    Clip& shade = box(entrance, scene::wholeScene, 0, colour::well.faded(0.62));
-    shade.solid = true;
+    // Nothing of the battle beneath takes a touch any more, but for the auto battle switch.
+    Clip& shade = entrance.add();
+    box(shade, scene::wholeScene, 0, colour::well.faded(0.62));
+    const Rect& open = autoSwitchArea;
+    for (const Rect& blocked :
+         {Rect{0, open.bottom(), 1280, 720 - open.bottom()}, Rect{0, 0, open.x, open.bottom()},
+          Rect{open.right(), 0, 1280 - open.right(), open.bottom()}}) {
+        Clip& blocker = shade.add();
+        blocker.touchArea = blocked;
+        blocker.solid = true;
+    }
     if (mood.festive) addCelebration(entrance, state, settled);
     Clip& sheet = entrance.add();
     sheet.solid = true;

@@ -210,10 +210,14 @@ TEST_F(Ends, APanelPutsTheBattleBeneathAtRest) {
         EXPECT_FALSE(visible("ab2"));
         EXPECT_FALSE(visible("bu2.act"));
         EXPECT_FALSE(visible("bu1.elementx2"));
-        for (const char* beneath : {"battlemenubt", "battlebt1", "battlebt2", "autobattlebt"}) {
+        for (const char* beneath : {"battlemenubt", "battlebt1", "battlebt2"}) {
             EXPECT_FALSE(canTap(beneath)) << beneath;
         }
         EXPECT_TRUE(canTap("winner.menubt"));
+        // The auto battle switch still flips, for the next battle.
+        const Flag autobattle = state().autobattle;
+        tap("autobattlebt");
+        EXPECT_NE(state().autobattle, autobattle);
     }
 }
 
