@@ -48,7 +48,7 @@ void armExits(Game& game, Clip& panel, const Exits& exits) {
     }
 }
 
-void showRewardBox(Clip& panel, GameState& state, Int view) {
+void showRewardBox(Clip& panel, const GameState& state, Int view) {
     Clip& box = panel["mega"];
     box.visible = state.winmega != RewardBox::None;
     box.show(view);
@@ -106,7 +106,7 @@ void runLevelUps(GameState& state) {
     }
 }
 
-void showExperience(Clip& panel, GameState& state) {
+void showExperience(Clip& panel, const GameState& state) {
     const Int needed = std::max<Int>(state.maxexp - state.experience(), 0);
     panel["xpgained"].setText("XP Gained:" + std::to_string(state.totalexp));
     panel["lvlx"].setText("Lv." + std::to_string(state.playerLevel()));

@@ -20,7 +20,7 @@ constexpr ModeButton modeButtons[] = {
     {"survivalbt", sound::survivalsfx, BattleMode::Survival, Screen::SquadSelect},
 };
 
-void showRecords(Clip& screen, GameState& state) {
+void showRecords(Clip& screen, const GameState& state) {
     screen["hss1"].setText(state.raidsWon());
     screen["hss2"].setText(state.bestTimeAttack());
     screen["hss3"].setText(state.bestSurvival());

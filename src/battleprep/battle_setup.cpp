@@ -62,7 +62,7 @@ void setUpRaid(GameState& state, Random& random) {
 }
 
 // A level that the skills page cannot reach leaves its multiplier as it was.
-void applySkill(double& multiplier, const Skill& skill, GameState& state) {
+void applySkill(double& multiplier, const Skill& skill, const GameState& state) {
     const Int level = state.skillLevel(skill.number);
     if (level < 0 || level > skill.cap) return;
     multiplier = static_cast<double>(100 + skill.percentPerLevel * level) / 100;

@@ -30,7 +30,7 @@ void showQuestOpponents(Clip& modeBox, const GameState& state) {
 
 }  // namespace
 
-void previewOpponents(Clip& screen, GameState& state) {
+void previewOpponents(Clip& screen, const GameState& state) {
     const bool raid = state.battlemode == BattleMode::Raid;
     screen["bossbox"].visible = raid;
     screen["bosscard"].visible = raid;

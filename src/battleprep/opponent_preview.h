@@ -5,7 +5,7 @@
 namespace mirakosu::battleprep {
 
 // Fills squad select's boss box or mode box from the battle that is set up.
-void previewOpponents(Clip& screen, GameState& state);
+void previewOpponents(Clip& screen, const GameState& state);
 
 void holdOpponentsStill(Clip& screen);
 

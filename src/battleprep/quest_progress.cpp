@@ -2,7 +2,7 @@
 
 namespace mirakosu::battleprep {
 
-Standing standingOf(GameState& state, QuestId quest, Int stage) {
+Standing standingOf(const GameState& state, QuestId quest, Int stage) {
     const bool event = quest == eventQuest;
     const Int progress = event ? state.eventProgress() : state.questProgress();
     const Int frontierAt = event ? stage - 1 : stagesPerQuest * (quest - 1) + stage;
@@ -10,11 +10,11 @@ Standing standingOf(GameState& state, QuestId quest, Int stage) {
     return progress > frontierAt ? Standing::Cleared : Standing::Ahead;
 }
 
-bool isQuestOpen(GameState& state, QuestId quest) {
+bool isQuestOpen(const GameState& state, QuestId quest) {
     return quest == 1 || standingOf(state, quest, 1) != Standing::Ahead;
 }
 
-bool isStageOpen(GameState& state, QuestId quest, Int stage) {
+bool isStageOpen(const GameState& state, QuestId quest, Int stage) {
     return stage == 1 || standingOf(state, quest, stage) != Standing::Ahead;
 }
 

@@ -7,9 +7,9 @@ namespace mirakosu::battleprep {
 // Stages are first cleared strictly in order; the frontier is the one whose turn it is.
 enum class Standing : Int { Ahead = 1, Frontier, Cleared };
 
-Standing standingOf(GameState& state, QuestId quest, Int stage);
+Standing standingOf(const GameState& state, QuestId quest, Int stage);
 
-bool isQuestOpen(GameState& state, QuestId quest);
-bool isStageOpen(GameState& state, QuestId quest, Int stage);
+bool isQuestOpen(const GameState& state, QuestId quest);
+bool isStageOpen(const GameState& state, QuestId quest, Int stage);
 
 }  // namespace mirakosu::battleprep

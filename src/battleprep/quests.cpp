@@ -6,7 +6,7 @@
 namespace mirakosu::battleprep {
 namespace {
 
-void showQuestProgress(Clip& button, GameState& state, QuestId quest) {
+void showQuestProgress(Clip& button, const GameState& state, QuestId quest) {
     const bool open = isQuestOpen(state, quest);
     if (quest > 1) button("lockstage", quest).visible = !open;
     if (!open) button.onHold = nullptr;
@@ -35,7 +35,7 @@ void listStages(GameState& state) {
     }
 }
 
-void showStageCard(Clip& card, GameState& state, Int stage) {
+void showStageCard(Clip& card, const GameState& state, Int stage) {
     card["namex"].setText(state.enemyname[stage]);
     card["lvlx"].setText(state.enemylevels[stage]);
     card["xpx"].setText(state.xpgains[stage]);

@@ -25,17 +25,17 @@ Int priceOfStart(const GameState& state) {
     return state.battlemode == BattleMode::Quest ? offerOf(state.expup).gems : 0;
 }
 
-bool canStart(GameState& state) {
+bool canStart(const GameState& state) {
     const Int price = priceOfStart(state);
     return price == 0 || state.gems() >= price;
 }
 
 // Gems may come at any time, as the video's reward does on the return to the game.
-void showRefusal(Clip& screen, GameState& state) {
+void showRefusal(Clip& screen, const GameState& state) {
     screen["shortofgems"].visible = !canStart(state);
 }
 
-void showBoost(Clip& screen, GameState& state) {
+void showBoost(Clip& screen, const GameState& state) {
     screen["expsel"].show(highlightOf(state.expup));
     showRefusal(screen, state);
 }

@@ -8,7 +8,7 @@
 namespace mirakosu::catalogue {
 namespace {
 
-void updateTopBar(Clip& bar, GameState& state) {
+void updateTopBar(Clip& bar, const GameState& state) {
     bar["ticketsg"].setText(state.gems());
     bar["levelx"].setText("Lv." + std::to_string(state.playerLevel()));
     // A level-up chain that was left early leaves more experience than the level needs.

@@ -50,7 +50,7 @@ void buyLevel(Game& game) {
 }
 
 // The box describes the unit picked as it stands in this frame.
-void showDetails(Clip& box, GameState& state) {
+void showDetails(Clip& box, const GameState& state) {
     const UnitEntry& unit = unitEntry(state.pick);
     const Int level = state.c[state.pick];
     box["namex"].setText(unit.name);

@@ -6,7 +6,7 @@
 namespace mirakosu::growth {
 namespace {
 
-bool canRaise(GameState& state, const Skill& skill) {
+bool canRaise(const GameState& state, const Skill& skill) {
     return state.skillPoints() > 0 && state.skillLevel(skill.number) < skill.cap;
 }
 
@@ -21,7 +21,7 @@ void raiseSkill(GameState& state, const Skill& skill, Clip& page) {
     state.requestSave();
 }
 
-bool canReset(GameState& state) {
+bool canReset(const GameState& state) {
     return state.resetskills != Request::Pending && state.gems() >= skillResetGems &&
            state.skillPoints() <= mostPointsLeftToReset;
 }
@@ -47,7 +47,7 @@ void payForReset(Game& game) {
     game.inNextFrame("skillreset", [&game] { resetSkills(game.state); });
 }
 
-void showSkill(Clip& page, GameState& state, const Skill& skill) {
+void showSkill(Clip& page, const GameState& state, const Skill& skill) {
     const Int level = state.skillLevel(skill.number);
     page("points", skill.number).setText(std::to_string(level) + "/" + std::to_string(skill.cap));
     page("boost", skill.number)
@@ -57,7 +57,7 @@ void showSkill(Clip& page, GameState& state, const Skill& skill) {
     ui::dim(page("skillupbt", skill.number), !canRaise(state, skill));
 }
 
-void updatePage(Clip& screen, GameState& state) {
+void updatePage(Clip& screen, const GameState& state) {
     Clip& page = screen["skillz"];
     page["totalx"].setText("Skill Points: " + std::to_string(state.skillPoints()));
     for (const Skill& skill : skills) showSkill(page, state, skill);

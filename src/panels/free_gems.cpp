@@ -14,7 +14,7 @@ namespace {
 constexpr Int giftWaiting = 1;
 constexpr Int adPatienceTicks = 200;
 
-bool videoIsOffered(GameState& state) {
+bool videoIsOffered(const GameState& state) {
     return state.app == Flag::On && state.videoCooldown() < 1;
 }
 
@@ -25,7 +25,7 @@ std::optional<Goal> currentGoal(GameState& state, const Objective& objective) {
     return objective.goalAt(state, step);
 }
 
-void showCovers(Clip& panel, GameState& state) {
+void showCovers(Clip& panel, const GameState& state) {
     for (const Objective& objective : objectives()) {
         panel("cant", objective.row).visible = state.cangem[objective.flag] != Flag::On;
     }

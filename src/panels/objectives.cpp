@@ -9,7 +9,7 @@ namespace {
 constexpr Int raidsPerStep = 50;
 constexpr Int raidSteps = 40;
 
-Goal collectGoal(GameState& state, Int gachaCase) {
+Goal collectGoal(const GameState& state, Int gachaCase) {
     Int owned = 0;
     for (Int prize = 1; prize <= prizesPerCase; ++prize) {
         if (state.owns(unitOfPrize(gachaCase, prize))) ++owned;
@@ -18,13 +18,13 @@ Goal collectGoal(GameState& state, Int gachaCase) {
     return {"Collect all units from '" + title + "'", owned, prizesPerCase};
 }
 
-Goal questGoal(GameState& state, QuestId quest) {
+Goal questGoal(const GameState& state, QuestId quest) {
     const Int cleared = state.questProgress() - 1 - stagesPerQuest * (quest - 1);
     const std::string title(themeOf(quest).title);
     return {"Clear all quests from '" + title + "'", cleared, stagesPerQuest};
 }
 
-Goal raidGoal(GameState& state, Int step) {
+Goal raidGoal(const GameState& state, Int step) {
     const Int raids = raidsPerStep * step;
     return {"Complete " + std::to_string(raids) + " total elemental raids", state.raidsWon(),
             raids};

@@ -22,7 +22,7 @@ struct Objective {
     Int gems;
     Int& (Progress::*step)();
     Int lastStep;
-    Goal (*goalAt)(GameState& state, Int step);
+    Goal (*goalAt)(const GameState& state, Int step);
     const char* finalWords;
 };
 

@@ -66,7 +66,7 @@ void takeCopy(Game& game, const TransferFieldSet& copy) {
     GameState& state = game.state;
     applyCopy(state, copy);
     ++state.restoreCount();
-    state.o[99] = 0;
+    state.clearedByRestore() = 0;
     state.requestSave();
     if (!state.musicOn()) game.sounds.stopMusic();
     showResult(game, OutcomeView::Success);

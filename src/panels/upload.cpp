@@ -12,7 +12,7 @@ namespace {
 // How often a save may move from one device to the next.
 constexpr Int transferLimit = 10;
 
-bool mayUpload(GameState& state) {
+bool mayUpload(const GameState& state) {
     return state.restoreCount() < transferLimit && state.uploadMarker() == 0;
 }
 

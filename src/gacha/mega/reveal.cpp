@@ -47,7 +47,7 @@ void finish(Game& game) {
     bar["ticketsx"].setText("x" + std::to_string(state.gems()));
 }
 
-void updateBar(Clip& bar, GameState& state) {
+void updateBar(Clip& bar, const GameState& state) {
     if (!finished(state)) {
         bar.show(state.gachaskip == RevealMode::Normal ? BarView::ByHand : BarView::Skipping);
     }

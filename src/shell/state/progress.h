@@ -20,6 +20,13 @@ enum class SaveUse : Int { Fresh = 1, Used };
 // What a one-time marker holds once its reward is paid or its deed is done; 0 before.
 constexpr Int markedDone = 2;
 
+// Names a field by what it holds: a reference to it in a mutable state, its value in a const one.
+// clang-format off
+#define MIRAKOSU_ALIAS(name, field) \
+    Int& name() { return field; }   \
+    [[nodiscard]] Int name() const { return field; }
+// clang-format on
+
 // The fields of the save record, each under its own name. All are 0 until the record is loaded.
 // A stored value may be any number at all: check it before using it as an index.
 struct Progress {
@@ -44,36 +51,39 @@ struct Progress {
     Int lag = 0;  // no use in play
 
     // clang-format off
-    Int& lowAnimationSwitch()  { return o[1]; }  // a Flag
-    Int& plusFlag()            { return o[2]; }  // the game always plays as with 2
-    Int& gems()                { return o[3]; }
-    Int& gemGrantMarker()      { return o[4]; }
-    Int& bestTimeAttack()      { return o[12]; }
-    Int& bestSurvival()        { return o[13]; }
-    Int& playerLevel()         { return o[15]; }
-    Int& experience()          { return o[16]; }
-    Int& questProgress()       { return o[17]; }  // 1 + the quest stages cleared
-    Int& skillPoints()         { return o[18]; }
-    Int& skillLevel(Int skill) { return o[20 + skill]; }
-    Int& collectObjective()    { return o[42]; }
-    Int& questObjective()      { return o[43]; }
-    Int& raidObjective()       { return o[44]; }
-    Int& videoCooldown()       { return o[45]; }  // in ticks
-    Int& updateGiftMarker()    { return o[48]; }  // 1 while it waits
-    Int& megaRarePulls()       { return o[60]; }
-    Int& chocolateBalance()    { return o[61]; }
-    Int& chocolatesEarned()    { return o[62]; }
-    Int& eventProgress()       { return o[63]; }  // event stages cleared
-    Int& ratingRewardMarker()  { return o[64]; }
-    Int& voiceSwitch()         { return o[69]; }  // a Flag
-    Int& restoreCount()        { return o[94]; }
-    Int& uploadMarker()        { return o[95]; }
-    Int& accountNumber()       { return o[97]; }
-    Int& bestMegaScore()       { return highscore[20]; }
+    MIRAKOSU_ALIAS(lowAnimationSwitch, o[1])   // a Flag
+    MIRAKOSU_ALIAS(plusFlag,           o[2])   // the game always plays as with 2
+    MIRAKOSU_ALIAS(gems,               o[3])
+    MIRAKOSU_ALIAS(gemGrantMarker,     o[4])
+    MIRAKOSU_ALIAS(bestTimeAttack,     o[12])
+    MIRAKOSU_ALIAS(bestSurvival,       o[13])
+    MIRAKOSU_ALIAS(playerLevel,        o[15])
+    MIRAKOSU_ALIAS(experience,         o[16])
+    MIRAKOSU_ALIAS(questProgress,      o[17])  // 1 + the quest stages cleared
+    MIRAKOSU_ALIAS(skillPoints,        o[18])
+    MIRAKOSU_ALIAS(collectObjective,   o[42])
+    MIRAKOSU_ALIAS(questObjective,     o[43])
+    MIRAKOSU_ALIAS(raidObjective,      o[44])
+    MIRAKOSU_ALIAS(videoCooldown,      o[45])  // in ticks
+    MIRAKOSU_ALIAS(updateGiftMarker,   o[48])  // 1 while it waits
+    MIRAKOSU_ALIAS(megaRarePulls,      o[60])
+    MIRAKOSU_ALIAS(chocolateBalance,   o[61])
+    MIRAKOSU_ALIAS(chocolatesEarned,   o[62])
+    MIRAKOSU_ALIAS(eventProgress,      o[63])  // event stages cleared
+    MIRAKOSU_ALIAS(ratingRewardMarker, o[64])
+    MIRAKOSU_ALIAS(voiceSwitch,        o[69])  // a Flag
+    MIRAKOSU_ALIAS(restoreCount,       o[94])
+    MIRAKOSU_ALIAS(uploadMarker,       o[95])
+    MIRAKOSU_ALIAS(accountNumber,      o[97])
+    MIRAKOSU_ALIAS(clearedByRestore,   o[99])  // nothing reads it
+    MIRAKOSU_ALIAS(bestMegaScore,      highscore[20])
     // clang-format on
 
-    [[nodiscard]] bool lowAnimation() const { return Flag{o[1]} == Flag::On; }
-    [[nodiscard]] bool voicesOn() const { return Flag{o[69]} == Flag::On; }
+    Int& skillLevel(Int skill) { return o[20 + skill]; }
+    [[nodiscard]] Int skillLevel(Int skill) const { return o[20 + skill]; }
+
+    [[nodiscard]] bool lowAnimation() const { return Flag{lowAnimationSwitch()} == Flag::On; }
+    [[nodiscard]] bool voicesOn() const { return Flag{voiceSwitch()} == Flag::On; }
     [[nodiscard]] bool effectsOn() const { return mutesfx == Flag::Off; }
     [[nodiscard]] bool musicOn() const { return mutemusic == Flag::Off; }
 
@@ -99,6 +109,8 @@ struct Progress {
     // What a new game starts with.
     static Progress newGame();
 };
+
+#undef MIRAKOSU_ALIAS
 
 // Gives a field that only ever had the load default its resting value.
 inline void liftFromZero(Int& field, Int restingValue = 1) {
