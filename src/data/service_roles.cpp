@@ -1,7 +1,9 @@
 #include "data/service_roles.h"
 
 #include "data/add_comma.h"
+#include "data/battle_rewards.h"
 #include "data/cases.h"
+#include "data/mega_draw.h"
 #include "data/raid_stages.h"
 
 namespace mirakosu {
@@ -13,6 +15,10 @@ std::string raidTitle(Int stage) {
 
 std::string caseTitle(Int gachaCase) {
     return std::string(caseNumbered(gachaCase).title);
+}
+
+std::string runGoal(const std::string& mode) {
+    return "Defeat over " + std::to_string(runAchievementBosses) + " bosses in " + mode;
 }
 
 }  // namespace
@@ -77,20 +83,21 @@ Achievement pulls(Int milestone) {
 }
 
 Achievement megaScore() {
-    return {"mega_score", "Mega Fortune", "Score 100,000 in one mega pull"};
+    return {"mega_score", "Mega Fortune",
+            "Score " + addComma(megaAchievementScore) + " in one mega pull"};
 }
 
 Achievement timeAttack() {
-    return {"time_attack_100", "Against the Clock", "Defeat over 100 bosses in Time Attack"};
+    return {"time_attack_100", "Against the Clock", runGoal("Time Attack")};
 }
 
 Achievement survival() {
-    return {"survival_100", "Last Squad Standing", "Defeat over 100 bosses in Survival"};
+    return {"survival_100", "Last Squad Standing", runGoal("Survival")};
 }
 
 Achievement ofRaid(Int stage) {
     return {"raid_master_" + std::to_string(stage), raidTitle(stage) + " Master",
-            "Beat level 50 of the " + raidTitle(stage)};
+            "Beat level " + std::to_string(raidMasterLevel - 1) + " of the " + raidTitle(stage)};
 }
 
 Achievement ofCase(Int gachaCase) {
