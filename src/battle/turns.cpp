@@ -15,6 +15,8 @@ constexpr Int attackTicks = 22;
 constexpr Int extraBurstTicks = 5;
 constexpr Int bossAttackTicks = 13;
 constexpr Int bossPauseTicks = 20;
+// What the pause countdown holds until the first pause sets it.
+constexpr Int restingPauseTicks = 30;
 
 constexpr Int fullGauge = 100;
 constexpr Int burstFactor = 5;
@@ -162,7 +164,7 @@ void endBossTurn(Game& game) {
 
 void resetTurns(GameState& state) {
     beginPlayerTurn(state);
-    state.turntimer = 30;
+    state.turntimer = restingPauseTicks;
     state.enemytimer = bossAttackTicks;
     state.attacktime = attackTicks;
     state.attacktimer.fill(attackTicks);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "data/cases.h"
 #include "data/form.h"
+#include "data/units.h"
 
 namespace mirakosu {
 namespace {
@@ -35,7 +35,7 @@ constexpr KeyFamily keyFamilies[] = {
     {"totalwins"}, {"totallosses"}, {"totaltime"},
     {"stage", 20},
     {"unit", slotsInCopy},
-    {"c", 180},
+    {"c", unitCount},
     {"o", 100},
     {"mutesfx"}, {"mutemusic"}, {"lag"},
 };
@@ -101,7 +101,6 @@ std::optional<TransferFieldSet> readCopy(const Form& form, std::string_view pref
 bool isPlayable(const TransferFieldSet& copy) {
     const Int squad = copy[transferIndex("squad")];
     const auto slots = copy.begin() + transferIndex("unit1");
-    const auto isUnit = [](Int unit) { return unit >= 1 && unit <= caseCount * prizesPerCase; };
     return squad >= 1 && squad <= squadsInCopy && std::all_of(slots, slots + slotsInCopy, isUnit);
 }
 
@@ -117,7 +116,7 @@ std::optional<Int> accountOf(const Form& form, std::string_view call, std::size_
     if (form.size() != 2 + others || formValue(form, callKey) != call) return std::nullopt;
 
     const std::string_view digits = formValue(form, accountKey);
-    if (!allDigits(digits) || digits.size() > 9) return std::nullopt;
+    if (!allDigits(digits) || std::ssize(digits) > accountDigits) return std::nullopt;
     return wholeNumber(digits);
 }
 

@@ -13,9 +13,10 @@ namespace mirakosu {
 constexpr std::string_view uploadPath = "/test/submitx4.php";
 constexpr std::string_view restorePath = "/test/controlpanel2.php";
 
-// The game draws its account numbers from this range.
+// The game draws its account numbers, of nine digits, from this range.
 constexpr Int firstAccountNumber = 100'000'000;
 constexpr Int lastAccountNumber = 999'999'998;
+constexpr Int accountDigits = 9;
 
 // The server's answers, by their HTTP status.
 enum class TransferStatus : int {

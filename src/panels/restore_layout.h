@@ -1,10 +1,9 @@
 #pragma once
 
+#include "data/transfer.h"
 #include "platform/scene/clip.h"
 
 namespace mirakosu::panels {
-
-constexpr Int accountDigits = 9;
 
 enum class KeyView : Int { Up = 1, Pressed };
 enum class OutcomeView : Int { Success = 1, Failure };

@@ -34,8 +34,8 @@ void goToLoad(Game& game) {
 
 void enterBoot(Game& game) {
     layOutBoot(game.stage.screen);
-    for (Int& unit : game.state.i) unit = game.random.between(1, 4);
-    for (Int& prize : game.state.aprize) prize = game.random.between(1, 4);
+    for (Int& unit : game.state.i) unit = game.random.between(1, bestIdlePrize);
+    for (Int& prize : game.state.aprize) prize = game.random.between(1, bestIdlePrize);
     startAds(game);
     game.stage.adLoading.visible = false;
     game.stage.screen["opening"].onClick = [&game] { goToLoad(game); };

@@ -16,7 +16,6 @@ static_assert(cruiseSpeed * ticksBetweenCapsules == capsulePitch);
 // From this case on, the capsules in view before the first spin all hold prize 1.
 constexpr Int firstModestCase = 13;
 constexpr Int capsulesInView = 4;
-constexpr Int bestIdlePrize = 4;
 
 // The belt's readings while it waits for the first spin, which draws its own.
 constexpr double waitingSpeed = 160;

@@ -10,6 +10,8 @@
 namespace mirakosu {
 
 constexpr Int beltCapsules = 9;
+// Before its first spin, a capsule on the belt holds a prize from 1 to this.
+constexpr Int bestIdlePrize = 4;
 constexpr Int spinsPerGame = 10;
 constexpr Int megaCards = 20;
 
