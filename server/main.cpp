@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/desktop/device/locations.h"
 #include "server/transfer_service.h"
 
 namespace mirakosu {
@@ -37,16 +38,14 @@ void describe(CLI::App& flags, Options& options) {
         ->type_name("ADDRESS");
 }
 
-fs::path dataHome() {
-    const char* chosen = std::getenv("XDG_DATA_HOME");
-    if (chosen && fs::path(chosen).is_absolute()) return chosen;
-    if (const char* home = std::getenv("HOME")) return fs::path(home) / ".local/share";
-    throw std::runtime_error("there is no home folder; name a file with --database");
+fs::path defaultDatabase() {
+    const std::optional<fs::path> folder = desktop::userDataFolder();
+    if (!folder) throw std::runtime_error("there is no home folder; name a file with --database");
+    return *folder / "transfers.db";
 }
 
 SaveStore openStore(const Options& options) {
-    const fs::path file =
-        options.database ? fs::path(*options.database) : dataHome() / "mirakosu/transfers.db";
+    const fs::path file = options.database ? fs::path(*options.database) : defaultDatabase();
     try {
         if (!options.database) fs::create_directories(file.parent_path());
         return SaveStore(file);

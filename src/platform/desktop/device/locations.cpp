@@ -34,13 +34,19 @@ void checkAssets(const fs::path& assets) {
     for (std::string name; std::getline(index, name);) require(assets / name);
 }
 
-fs::path defaultDataFolder() {
+std::optional<fs::path> userDataFolder() {
     const fs::path data = pathInEnvironment("XDG_DATA_HOME");
     if (data.is_absolute()) return data / "mirakosu";
 
     const fs::path home = pathInEnvironment("HOME");
-    if (home.empty()) throw std::runtime_error("HOME is not set: name a folder with --data-dir");
+    if (home.empty()) return std::nullopt;
     return home / ".local/share/mirakosu";
+}
+
+fs::path defaultDataFolder() {
+    const std::optional<fs::path> folder = userDataFolder();
+    if (!folder) throw std::runtime_error("HOME is not set: name a folder with --data-dir");
+    return *folder;
 }
 
 }  // namespace mirakosu::desktop
