@@ -70,10 +70,13 @@ TransferService::Answer TransferService::upload(const std::string& client,
     return {store_.keep(*sent) ? Status::Ok : Status::Conflict};
 }
 
-// A restore that finds its copy is no guess. The limiter is asked after the look-up, so that
-// guesses sent side by side cannot outrun it.
+// A restore that finds its copy is no guess. A barred address is turned away before the look-up,
+// since the time that a look-up takes would tell it whether the number is taken. The limiter is
+// asked again after the look-up, so that guesses sent side by side cannot outrun it.
 TransferService::Answer TransferService::restore(const std::string& client,
                                                  const std::string& body) {
+    if (limiter_.bars(client, Clock::now())) return {Status::TooManyRequests};
+
     const auto account = readRestoreForm(body);
     if (!account) return {Status::BadRequest};
 

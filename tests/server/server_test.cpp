@@ -203,6 +203,18 @@ TEST_F(Server, EveryUploadCountsAsAGuessButNoPlayerMeetsTheLimit) {
     EXPECT_EQ(ask(account, "10.0.0.3"), 200);
 }
 
+// Otherwise the time that its 429 took would tell a barred address whether a number is taken.
+TEST_F(Server, ABarredAddressIsTurnedAwayBeforeAnyLookUp) {
+    server.emplace(database, 0, std::vector<std::string>{"--proxy", "127.0.0.1"});
+    const std::string guesser = "10.0.0.1";
+    ASSERT_EQ(upload(account, sampleCopy()), 200);
+    for (Int miss = 1; miss <= 20; ++miss) ASSERT_EQ(ask(miss, guesser), 200);
+
+    query("ALTER TABLE saves RENAME TO hidden");  // a look-up now fails
+    for (const Int number : {account, Int{21}}) EXPECT_EQ(ask(number, guesser), 429) << number;
+    EXPECT_EQ(ask(account, "10.0.0.2"), 500);
+}
+
 TEST_F(Server, BehindAProxyCountsTheForwardedAddress) {
     server.emplace(database, 0, std::vector<std::string>{"--proxy", "127.0.0.1"});
     for (int miss = 0; miss < 20; ++miss) ask(miss, std::to_string(miss) + ".0.0.0, 10.0.0.1");
