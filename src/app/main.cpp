@@ -47,7 +47,7 @@ void play(const desktop::CommandLine& line) {
     const Settings settings = chooseSettings(line);
     const std::filesystem::path assets = desktop::assetsFolder();
     desktop::checkAssets(assets);
-    desktop::SaveFile saveFile(line.dataDir, SaveRecord::keys());
+    desktop::SaveFile saveFile(line.dataDir, {SaveRecord::keys(), SaveRecord::useKey});
     desktop::RecordFile recordsFile(line.dataDir / "records");
     desktop::WriteBehind save(saveFile);
     desktop::WriteBehind records(recordsFile);

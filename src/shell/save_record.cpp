@@ -7,7 +7,6 @@
 namespace mirakosu {
 namespace {
 
-constexpr std::string_view useKey = "firsttime";
 // The one key that is loaded even from a record that holds no progress.
 constexpr std::string_view slotKey = "saveslot1";
 

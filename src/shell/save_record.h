@@ -16,6 +16,9 @@ public:
 
     // The keys that a record of this game holds, one for each saved field.
     [[nodiscard]] static std::vector<std::string> keys();
+    // The key that tells whether a record holds progress. Every record that the game writes holds
+    // a number under it.
+    static constexpr char useKey[] = "firsttime";
 
     // Reads the device the first time, and tells how it found the record. Later calls find it
     // sound.

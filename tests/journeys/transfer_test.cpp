@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 struct Device {
     Device(const ScratchFolder& folder, const std::string& server,
            std::chrono::milliseconds patience = 15s)
-        : file(folder.path(), SaveRecord::keys()),
+        : file(folder.path(), {SaveRecord::keys(), SaveRecord::useKey}),
           http(patience),
           player(file, http, {.transferServer = server}, 1) {
         player.tap("opening");

@@ -29,7 +29,7 @@ Progress veteranProgress() {
 
 // Beside the build, because the temporary folder may be in memory, where a sync is free.
 VeteranFolder::VeteranFolder() : ScratchFolder(desktop::assetsFolder().parent_path()) {
-    desktop::SaveFile file(path(), SaveRecord::keys());
+    desktop::SaveFile file(path(), {SaveRecord::keys(), SaveRecord::useKey});
     SaveRecord record(file);
     record.open();
     if (record.save(veteranProgress()) != Storage::Outcome::Taken)

@@ -18,7 +18,7 @@ public:
 // The game on such a folder, standing on its boot screen.
 struct Veteran {
     VeteranFolder folder;
-    desktop::SaveFile file{folder.path(), SaveRecord::keys()};
+    desktop::SaveFile file{folder.path(), {SaveRecord::keys(), SaveRecord::useKey}};
     desktop::WriteBehind save{file};
     desktop::CurlHttp http;
     drive::Player player{save, http, {}, 1};

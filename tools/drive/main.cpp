@@ -27,7 +27,7 @@ void endScript(int /*signal*/) {
 
 void runScript(const Options& options) {
     for (const int stop : {SIGINT, SIGTERM}) std::signal(stop, endScript);
-    desktop::SaveFile storage(options.dataFolder, SaveRecord::keys());
+    desktop::SaveFile storage(options.dataFolder, {SaveRecord::keys(), SaveRecord::useKey});
     desktop::CurlHttp http;
     Player player(storage, http, options.settings, options.seed);
     Interpreter interpreter(player, http);

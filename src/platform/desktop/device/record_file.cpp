@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ranges>
 #include <string>
 
 #include <fcntl.h>
@@ -42,7 +43,8 @@ Storage::Outcome outcomeOf(const std::error_code& error) {
 RecordFile::RecordFile(std::filesystem::path file, const Keys& keys, std::unique_ptr<Disk> disk)
     : file_(std::move(file)),
       backup_(sibling(".bak")),
-      keys_(keys.begin(), keys.end()),
+      keys_(keys.names.begin(), keys.names.end()),
+      mark_(keys.mark),
       disk_(std::move(disk)) {}
 
 Storage::Reading RecordFile::read() {
@@ -94,10 +96,14 @@ RecordFile::Copy RecordFile::inspect(const std::filesystem::path& file) {
     return {.present = true, .readable = true, .record = std::move(record)};
 }
 
+// A line whose number does not read is no part of the record: a mark that does not read is
+// missing.
 bool RecordFile::isOwn(const Record& record) const {
-    return keys_.empty() || std::ranges::any_of(record, [this](const auto& entry) {
-               return keys_.contains(entry.first);
-           });
+    const auto keys = record | std::views::keys;
+    const bool marked = mark_.empty() || std::ranges::find(keys, mark_) != keys.end();
+    return marked && (keys_.empty() || std::ranges::any_of(keys, [this](const std::string& key) {
+                          return keys_.contains(key);
+                      }));
 }
 
 void RecordFile::requireReadable(const Copy& copy, const std::filesystem::path& file) {

@@ -20,9 +20,14 @@ namespace mirakosu::desktop {
 // is told with its reason, and not again until a write is taken or refused for another reason.
 class RecordFile : public Storage {
 public:
-    // The keys that the file's records hold. A record that reads well but holds none of them is
-    // none of this file's, and as damaged as one that does not read. With none, any record will do.
-    using Keys = std::vector<std::string>;
+    // The keys that the file's records hold, and the one among them that every record holds as a
+    // whole number. A record that reads well but holds none of the names, or no number under the
+    // mark, is none of this file's, and as damaged as one that does not read. With no names, any
+    // record will do; with no mark, any that holds one of them.
+    struct Keys {
+        std::vector<std::string> names;
+        std::string mark;
+    };
 
     explicit RecordFile(std::filesystem::path file, const Keys& keys = {},
                         std::unique_ptr<Disk> disk = std::make_unique<Disk>());
@@ -58,6 +63,7 @@ private:
     std::filesystem::path file_;
     std::filesystem::path backup_;
     std::set<std::string, std::less<>> keys_;
+    std::string mark_;
     std::unique_ptr<Disk> disk_;
     std::error_code lastRefusal_;  // of the last write, if it was refused
 };

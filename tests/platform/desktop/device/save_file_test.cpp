@@ -23,7 +23,7 @@ using Outcome = Storage::Outcome;
 
 const std::string save = "mirakosusave";
 // Enough of the game's keys for every record here to be one of its own.
-const RecordFile::Keys known = {"c1", "o3"};
+const RecordFile::Keys known = {{"c1", "o3"}};
 
 Record generation(Int count) {
     Record record;
@@ -289,6 +289,47 @@ TEST(SaveFile, ARecordThatHoldsNoKeyOfTheGameIsDamagedAndKept) {
         EXPECT_EQ(folder.restart().condition, Condition::Lost);
         EXPECT_EQ(folder.contents(save + ".damaged-2"), stranger);
         EXPECT_EQ(folder.contents(save + ".damaged-3"), stranger);
+    }
+}
+
+// Every record that the game writes holds a number under its mark. One whose mark does not read
+// would be taken for a new game, whose first two saves would leave no copy of the progress.
+TEST(SaveFile, ARecordWhoseMarkDoesNotReadIsDamagedAndKept) {
+    const RecordFile::Keys marked = {{"c1", "o3", "firsttime"}, "firsttime"};
+    const auto markedText = [](Int count, std::string_view markLine) {
+        std::string lines(markLine);
+        for (const auto& [key, value] : generation(count)) {
+            lines += key + " " + std::to_string(value) + "\n";
+        }
+        return withChecksum(lines);
+    };
+    const std::pair<const char*, Condition> marks[] = {
+        {"firsttime 2.0\n", Condition::Recovered},
+        {"firsttime: 2\n", Condition::Recovered},
+        {"firsttime two\n", Condition::Recovered},
+        {"firsttime\n", Condition::Recovered},
+        {"first time 2\n", Condition::Recovered},
+        {"firsttime 99999999999999999999\n", Condition::Recovered},
+        {"", Condition::Recovered},
+        {"firsttime 2\n", Condition::Sound},
+        {"firsttime 1\n", Condition::Sound},   // after a reset
+        {"firsttime -7\n", Condition::Sound},  // as a restore may bring it
+        {" firsttime\t2 \r\n", Condition::Sound},
+    };
+    for (const auto& [mark, condition] : marks) {
+        const ScratchFolder folder;
+        const std::string edited = markedText(2, mark);
+        folder.put(save + ".bak", markedText(1, "firsttime 2\n"));
+        folder.put(save, edited);
+
+        const Storage::Reading reading = SaveFile(folder.path(), marked).read();
+        EXPECT_EQ(reading.condition, condition) << mark;
+        if (condition == Condition::Recovered) {
+            EXPECT_EQ(reading.record, parseRecord(markedText(1, "firsttime 2\n"))) << mark;
+            EXPECT_EQ(folder.contents(save + ".damaged-1"), edited) << mark;
+        } else {
+            EXPECT_EQ(reading.record, parseRecord(edited)) << mark;
+        }
     }
 }
 

@@ -83,7 +83,7 @@ TEST(Process, MakingTheWindowAndTheSaveFileLeavesItAsItWas) {
         mallopt(M_MMAP_THRESHOLD, 64 * 1024);
         {
             const ScratchFolder folder;
-            const SaveFile save(folder.path(), {"firsttime"});
+            const SaveFile save(folder.path(), {{"firsttime"}});
             const Window window(ASSETS, false);
         }
         std::string amiss;
