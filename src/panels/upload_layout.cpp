@@ -32,7 +32,8 @@ constexpr Outcome outcomes[] = {
     {UploadView::Success,
      {"check", "Your save is uploaded!",
       "Write this number down, and keep it to yourself. On your other device, tap Restore on the "
-      "title screen and key the number in."}},
+      "title screen and key it in. It brings your save as it was at upload: what you play later "
+      "stays on this device."}},
 };
 
 struct Reason {
@@ -73,6 +74,9 @@ void layOutMessages(Clip& views) {
     label(views, "", "Each move to a new device uses one attempt.",
           {display.x, display.y + 74, display.w, 40}, caption(22))
         .onlyOn(UploadView::Ready);
+    label(views, "", "A save can be uploaded once from each device.",
+          {display.x, display.y + 80, display.w, 40}, caption(22))
+        .onlyOn(UploadView::Success);
 
     Clip& failure = views.add().onlyOn(UploadView::Failure);
     Clip& why = failure.add("reason");
@@ -97,7 +101,7 @@ void layOutUpload(Clip& page) {
     layOutMessages(card.add("transfer"));
     label(card, "attempts", "A save can move ten times.",
           {display.x, display.y + 18, display.w, 56}, plain(30));
-    label(card, "numx", "", display.inset(16), heading(64));
+    label(card, "numx", "", {display.x, display.y + 8, display.w, 76}, heading(60));
     layOutBusySign(card.add("tpro"));
     button(card, "transferbt", {676, 564, 320, 82}, {colour::action, "Upload", "upload"});
     closeButton(card, "closebt", frame);
