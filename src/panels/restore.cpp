@@ -84,7 +84,16 @@ void countMiss(Game& game) {
     game.platform.process.trace("data failed");
 }
 
-void takeReply(Game& game, const std::optional<std::string>& body) {
+// What the status of an answer that brought no copy tells about why.
+ReplyTrouble troubleOf(int status) {
+    if (status == static_cast<int>(TransferStatus::TooManyRequests)) {
+        return ReplyTrouble::TooManyTries;
+    }
+    return status / 100 == 5 ? ReplyTrouble::ServerTrouble : ReplyTrouble::NoReply;
+}
+
+void takeReply(Game& game, const Http::Reply& answer) {
+    const std::optional<std::string> body = answer.successBody();
     const std::optional<TransferReply> reply = body ? readRestoreReply(*body) : std::nullopt;
     if (reply) game.state.datatext = number(reply->result);
 
@@ -94,6 +103,7 @@ void takeReply(Game& game, const std::optional<std::string>& body) {
         countMiss(game);
     } else {
         game.stage.restorePanel["noreply"].visible = true;
+        game.stage.restorePanel["trouble"].show(troubleOf(answer.status));
     }
 }
 
@@ -108,7 +118,7 @@ void request(Game& game, const Int& opening) {
         game.settings.transferUrl(restorePath), restoreForm(game.state.finalnum),
         [&game, &opening, asked = opening](const Http::Reply& reply) {
             if (opening == asked && game.stage.restorePanel.shows(PanelView::Open))
-                takeReply(game, reply.successBody());
+                takeReply(game, reply);
         });
 }
 

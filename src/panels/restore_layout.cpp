@@ -68,6 +68,24 @@ void layOutDisplay(Clip& card) {
     }
 }
 
+struct Trouble {
+    ReplyTrouble trouble;
+    const char* icon;
+    const char* words;
+};
+
+constexpr Trouble troubles[] = {
+    {ReplyTrouble::NoReply, "warning",
+     "The server could not be reached, or its answer was unreadable. Nothing has changed. Please "
+     "try again."},
+    {ReplyTrouble::TooManyTries, "clock",
+     "Too many tries from your network. Nothing has changed. Wait a few minutes, then try "
+     "again."},
+    {ReplyTrouble::ServerTrouble, "warning",
+     "The server is having trouble and could not answer. Nothing has changed. Try again in a "
+     "little while."},
+};
+
 void layOutSpeech(Clip& card) {
     box(card, speech, 18, colour::cream);
     label(card, "",
@@ -77,12 +95,13 @@ void layOutSpeech(Clip& card) {
 
     Clip& notice =
         card.add("noreply", scene::Box{speech, 18, Colour::rgb(0xffe0e4), colour::danger, 4});
-    icon(notice, "warning", {speech.x + 48, speech.centre().y}, 60);
-    label(notice, "",
-          "The server could not be reached, or its answer was unreadable. Nothing has changed. "
-          "Please try again.",
-          {speech.x + 90, speech.y + 8, speech.w - 104, speech.h - 16},
-          left(wrapping(caption(21, colour::ink))));
+    Clip& why = notice.add("trouble");
+    for (const auto& [trouble, iconName, words] : troubles) {
+        Clip& view = why.add().onlyOn(trouble);
+        icon(view, iconName, {speech.x + 48, speech.centre().y}, 60);
+        label(view, "", words, {speech.x + 90, speech.y + 8, speech.w - 104, speech.h - 16},
+              left(wrapping(caption(21, colour::ink))));
+    }
     notice.visible = false;
 }
 

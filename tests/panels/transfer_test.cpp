@@ -1,3 +1,4 @@
+#include "panels/restore_layout.h"
 #include "panels/save_copy.h"
 #include "panels/upload_layout.h"
 #include "support/play_test.h"
@@ -171,6 +172,29 @@ TEST_F(Restoring, TheFifthMissClosesTheApp) {
     EXPECT_FALSE(player->recorder.exitRequested());
     answer(restoreReply(std::nullopt));
     EXPECT_TRUE(player->recorder.exitRequested());
+}
+
+// None of them counts as a miss.
+TEST_F(Restoring, ANoticeSaysWhatCameOfARequestThatBroughtNoReplyToUse) {
+    using enum panels::ReplyTrouble;
+    const std::pair<Http::Reply, panels::ReplyTrouble> answers[] = {
+        {{0, ""}, NoReply},         {{200, "<html>Welcome, guest</html>"}, NoReply},
+        {{404, ""}, NoReply},       {{429, restoreReply(std::nullopt)}, TooManyTries},
+        {{500, ""}, ServerTrouble}, {{503, restoreReply(sampleCopy())}, ServerTrouble},
+    };
+    const TransferFieldSet before = fields();
+    ask();
+    for (const auto& [reply, trouble] : answers) {
+        http.requests.back().done(reply);
+        EXPECT_TRUE(visible("noreply")) << reply.status;
+        EXPECT_EQ(view("trouble"), number(trouble)) << reply.status;
+        EXPECT_EQ(view("resultx"), number(PanelView::Closed)) << reply.status;
+        tap("restorebt");
+        EXPECT_FALSE(visible("noreply"));
+    }
+    EXPECT_EQ(fields(), before);
+    EXPECT_EQ(state().fails, 4);
+    EXPECT_EQ(state().datatext, number(RestoreResult::NoReplyYet));
 }
 
 TEST_F(Restoring, AReplyIsDroppedOnceThePanelHasBeenClosed) {
