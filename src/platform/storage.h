@@ -28,7 +28,8 @@ public:
     // How the device answered a write, in the terms that a player can act on.
     enum class Outcome {
         Taken,
-        NoRoom,      // the disk, the user's share of it or the largest file allowed is full
+        NoRoom,      // the disk or the user's share of it is full
+        TooLarge,    // the record would be larger than the largest file allowed
         NotAllowed,  // the folder or the disk may not be written to
         DiskError,   // the disk failed to read or to write
         Refused,     // for any other reason

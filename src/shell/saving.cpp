@@ -15,6 +15,9 @@ std::string_view refusalNotice(Storage::Outcome outcome) {
         case Storage::Outcome::NoRoom:
             return "Your progress could not be saved: there is no room left on the disk. The game "
                    "will keep trying.";
+        case Storage::Outcome::TooLarge:
+            return "Your progress could not be saved: it has grown past the largest file this "
+                   "system allows. The game will keep trying.";
         case Storage::Outcome::NotAllowed:
             return "Your progress could not be saved: the game is not allowed to write to its "
                    "folder. The game will keep trying.";

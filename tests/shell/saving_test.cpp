@@ -64,6 +64,7 @@ TEST_F(SavingTest, ARefusalIsToldInTheWordsOfItsReason) {
     using enum Storage::Outcome;
     const std::pair<Storage::Outcome, std::string> notices[] = {
         {NoRoom, "saved: there is no room left on the disk."},
+        {TooLarge, "saved: it has grown past the largest file this system allows."},
         {NotAllowed, "saved: the game is not allowed to write to its folder."},
         {DiskError, "saved: the disk reported a fault."},
         {Refused, "saved just now. The game will keep trying."},

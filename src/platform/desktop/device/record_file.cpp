@@ -28,8 +28,8 @@ Storage::Outcome outcomeOf(const std::error_code& error) {
     if (!error) return Taken;
     switch (error.value()) {
         case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return NoRoom;
+        case EDQUOT: return NoRoom;
+        case EFBIG: return TooLarge;
         case EACCES:
         case EPERM:
         case EROFS: return NotAllowed;

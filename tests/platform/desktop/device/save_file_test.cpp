@@ -190,7 +190,7 @@ TEST(SaveFile, AnyFailingCallLeavesTheOldRecordOrTheNewAndARetrySucceeds) {
 
 TEST(SaveFile, ARefusalGivesItsReasonAndIsToldOnceForEachReason) {
     const std::pair<int, Outcome> reasons[] = {
-        {ENOSPC, Outcome::NoRoom},     {EDQUOT, Outcome::NoRoom},    {EFBIG, Outcome::NoRoom},
+        {ENOSPC, Outcome::NoRoom},     {EDQUOT, Outcome::NoRoom},    {EFBIG, Outcome::TooLarge},
         {EACCES, Outcome::NotAllowed}, {EROFS, Outcome::NotAllowed}, {EIO, Outcome::DiskError},
         {EMFILE, Outcome::Refused},
     };
