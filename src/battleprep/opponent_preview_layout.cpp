@@ -104,8 +104,10 @@ void layOutQuestOpponent(Clip& page, Int place) {
     layOutPlateLine(page, numbered("foeat", place), Stat::Attack, {x - 72, 350, 142, 24});
 }
 
-void layOutBoosts(Clip& page) {
-    label(page, "", "Boost the XP with gems", {card.x, 250, card.w, 28}, caption(18));
+// The Event Quest's chocolates grow with its experience.
+void layOutBoosts(Clip& page, bool event) {
+    label(page, "", event ? "Boost the XP and chocolates" : "Boost the XP with gems",
+          {card.x, 250, card.w, 28}, caption(18));
     Clip& toggles = page.add();
     Clip& highlight = page.add("expsel");
     Rect area{card.x + 20, 290, 138, 70};
@@ -133,7 +135,7 @@ void layOutQuest(Clip& page, QuestId quest, Int stage) {
     layOutCard(page, "", quest == eventQuest ? "Event Quest" : theme.title);
     factRow(page, "lvlx", "Enemy level", {card.x + 16, 140, card.w - 32, 46}, colour::white);
     factRow(page, "xpx", "XP reward", {card.x + 16, 194, card.w - 32, 46}, colour::gold);
-    layOutBoosts(page);
+    layOutBoosts(page, quest == eventQuest);
 }
 
 }  // namespace
