@@ -133,5 +133,26 @@ TEST(WriteBehind, ARefusedRecordIsTriedAgainWithoutBeingWrittenAgain) {
     EXPECT_THAT(device.written, ElementsAre(numbered(1)));
 }
 
+// Writes that overlap the frames of a game, with nothing but the writer's own locks between the two
+// threads, as on a real disk; the thread sanitizer watches the handing over.
+TEST(WriteBehind, RecordsGivenWhileOthersAreWrittenAreHandedOverSafely) {
+    struct SlowDevice : Storage {
+        Reading read() override { return {}; }
+        Outcome write(const Record&) override {
+            std::this_thread::sleep_for(4ms);
+            ++writes;
+            return Outcome::Taken;
+        }
+        std::atomic<int> writes = 0;
+    } device;
+    WriteBehind behind(device, never);
+    for (Int number = 1; number <= 12; ++number) {
+        EXPECT_EQ(behind.write(numbered(number)), Outcome::Taken);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_TRUE(behind.settle());
+    EXPECT_GE(device.writes, 2);
+}
+
 }  // namespace
 }  // namespace mirakosu::desktop
