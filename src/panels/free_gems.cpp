@@ -46,7 +46,8 @@ void showGoals(Clip& panel, GameState& state) {
     const bool claimed = state.updateGiftMarker() == markedDone;
     panel["cant1"].visible = claimed;
     panel["obj1"].setText(claimed ? "Check back next update for free gems!"
-                                  : "Claim 50 gems for the New Update!");
+                                  : "Claim " + std::to_string(updateGiftGems) +
+                                        " gems for the New Update!");
 
     for (const Objective& objective : objectives()) {
         const std::optional<Goal> current = currentGoal(state, objective);
