@@ -1,5 +1,9 @@
 #include "panels/tutorial_cue.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "panels/tutorial_route.h"
 #include "platform/scene/probe.h"
 
@@ -48,9 +52,16 @@ std::string subjectOf(const Game& game, const TutorialStep& step) {
     return step.subjectNow != nullptr ? step.subjectNow(game.state) : std::string(step.subject);
 }
 
+// The units screen, entered at the step where the squad is first shown, puts the first unit back
+// into the first slot. Once the tutorial's unit is placed, the units tab does not lead there.
+bool undoesThePlacement(const TutorialStep& step, Lesson due) {
+    return due > Lesson::Place && step.number + 1 == firstStepOnTheUnitsScreen;
+}
+
 // Whether the player can do what the step asks, here and now.
-bool canBeDone(Game& game, const TutorialStep& step) {
+bool canBeDone(Game& game, const TutorialStep& step, Lesson due) {
     if (step.kind != StepKind::Action || !onItsGround(game, step)) return false;
+    if (undoesThePlacement(step, due)) return false;
     if (step.possible != nullptr && !step.possible(game.state)) return false;
     const std::string subject = subjectOf(game, step);
     return subject.empty() || !boundsIfReachable(game, subject).empty();
@@ -76,7 +87,11 @@ Cue borrowed(Game& game, const TutorialStep& step) {
 }
 
 Cue detour(Game& game, const Detour& way) {
-    return {.words = way.words, .subject = boundsIfShown(game, way.subject), .strayed = true};
+    return {.words = way.words,
+            .subject = boundsIfShown(game, way.subject),
+            .named = boundsIfShown(game, way.named),
+            .strayed = true,
+            .spot = way.spot};
 }
 
 // Any of the three middle tabs moves a step on. This is the one nearest to where the step belongs.
@@ -88,6 +103,7 @@ std::string_view tabFor(Lesson due, const TutorialStep& step) {
         case Lesson::Learnt: break;
     }
     if (step.number < 10) return "gachacasebt";
+    if (undoesThePlacement(step, due)) return "battlebt";
     return step.number < 14 ? "unitsbt" : "battlebt";
 }
 
@@ -96,7 +112,10 @@ std::string_view tabFor(Lesson due, const TutorialStep& step) {
 Cue wayOut(Game& game, Lesson due, const TutorialStep& step) {
     Cue cue{.strayed = true};
     if (const Rect tab = boundsIfReachable(game, tabFor(due, step)); !tab.empty()) {
-        cue.words = "A little detour? No harm done!\nTap this tab to carry on.";
+        // One who has done it all has made no detour, but the tutorial still counts its steps.
+        cue.words = due == Lesson::Learnt
+                        ? "You've got the hang of it!\nTap this tab to carry on."
+                        : "A little detour? No harm done!\nTap this tab to carry on.";
         cue.subject = tab;
     } else if (const Rect closer = firstReachable(game, closers); !closer.empty()) {
         cue.words = "Close this when you're ready,\nand we'll carry on.";
@@ -118,13 +137,13 @@ Cue cueOnTheWay(Game& game, const TutorialStep& step, Lesson due, const Ground& 
     const Int number = step.number;
     if (number >= ground.first && number <= ground.move) {
         if (step.kind == StepKind::Tap && onItsGround(game, step)) return cueOf(game, step);
-        if (canBeDone(game, step)) return cueOf(game, step);
-    } else if (number < ground.first && canBeDone(game, step)) {
+        if (canBeDone(game, step, due)) return cueOf(game, step);
+    } else if (number < ground.first && canBeDone(game, step, due)) {
         // Behind the map: the step's own move, where it can be made again, catches up.
         return cueOf(game, step);
     }
     const TutorialStep& move = tutorialStep(ground.move);
-    return canBeDone(game, move) ? borrowed(game, move) : wayOut(game, due, step);
+    return canBeDone(game, move, due) ? borrowed(game, move) : wayOut(game, due, step);
 }
 
 // Everything taught: each step is passed where it stands.
@@ -137,7 +156,8 @@ Cue cueToFinish(Game& game, const TutorialStep& step) {
         }
         return cue;
     }
-    return canBeDone(game, step) ? cueOf(game, step) : wayOut(game, Lesson::Learnt, step);
+    return canBeDone(game, step, Lesson::Learnt) ? cueOf(game, step)
+                                                 : wayOut(game, Lesson::Learnt, step);
 }
 
 Cue choose(Game& game, const TutorialStep& step, Lesson due) {
@@ -167,6 +187,44 @@ bool anotherControlUnder(Game& game, Rect subject, Rect area) {
     return false;
 }
 
+// Where the letters of a text stand, near enough: its area holds them centred on its height and
+// aligned as it says, each about half as wide as it is tall.
+Rect inkOf(const scene::Text& text, Rect bounds) {
+    constexpr double letterWidth = 0.56;
+    constexpr double lineHeight = 1.25;
+    const Rect area = text.area;
+    if (area.empty()) return {};
+    const auto letters = std::ranges::count_if(
+        text.words, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0U) != 0x80U; });
+    const auto lines = 1 + std::ranges::count(text.words, '\n');
+    const bool fills = text.style.wraps || lines > 1;
+    const double width = fills ? area.w : std::min(area.w, letters * text.style.size * letterWidth);
+    const double height = std::min(area.h, lines * text.style.size * lineHeight);
+    double x = area.x + (area.w - width) / 2;
+    if (text.style.align == scene::Align::Left) x = area.x;
+    if (text.style.align == scene::Align::Right) x = area.right() - width;
+    const double scaleX = bounds.w / area.w;
+    const double scaleY = bounds.h / area.h;
+    return {bounds.x + (x - area.x) * scaleX, bounds.y + (area.h - height) / 2 * scaleY,
+            width * scaleX, height * scaleY};
+}
+
+void collectWords(const Clip& clip, const Clip& overlay, std::vector<Rect>& found) {
+    if (&clip == &overlay || !clip.visible || !clip.present()) return;
+    if (const auto* text = std::get_if<scene::Text>(&clip.look); text != nullptr) {
+        if (!text->words.empty()) found.push_back(inkOf(*text, clip.bounds()));
+    }
+    for (const auto& child : clip.children()) collectWords(*child, overlay, found);
+}
+
+// The words on show besides the guide's own and those of the subject.
+std::vector<Rect> wordsBeside(Game& game, Rect subject) {
+    std::vector<Rect> found;
+    collectWords(game.scene.root, game.stage.tutorial, found);
+    std::erase_if(found, [subject](const Rect& words) { return words.overlaps(subject); });
+    return found;
+}
+
 }  // namespace
 
 Cue cueFor(Game& game, const TutorialStep& step, Lesson due) {
@@ -174,6 +232,13 @@ Cue cueFor(Game& game, const TutorialStep& step, Lesson due) {
     if (!cue.tap) {
         cue.hidesOtherControl = [&game, subject = cue.subject](Rect covered) {
             return anotherControlUnder(game, subject, covered);
+        };
+        // Gathered once, when first asked.
+        auto words = std::make_shared<std::optional<std::vector<Rect>>>();
+        cue.hidesWords = [&game, subject = cue.subject, words](Rect covered) {
+            if (!*words) *words = wordsBeside(game, subject);
+            return std::ranges::any_of(
+                **words, [covered](const Rect& area) { return area.overlaps(covered); });
         };
     }
     return cue;

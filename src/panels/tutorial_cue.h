@@ -22,6 +22,8 @@ struct Cue {
     bool aside = false;                // she leaves the screen to the game for a moment
     // Whether something in the area would hide a control other than the subject.
     std::function<bool(scene::Rect)> hidesOtherControl = [](scene::Rect) { return false; };
+    // Whether it would hide words or figures that the player reads, other than the subject's.
+    std::function<bool(scene::Rect)> hidesWords = [](scene::Rect) { return false; };
 };
 
 // The step's own cue or, for a player who has strayed from it, the way back to the lesson due.

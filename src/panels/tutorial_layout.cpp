@@ -114,32 +114,64 @@ void shadeAround(Clip& shade, std::span<const Rect> holes) {
     }
 }
 
-// From below, from above, from the right or from the left: the first side where there is room and
-// no other control would be hidden, else the first with room. Returns what the hand sweeps.
-Rect pointAt(Clip& hand, Rect ring, const std::function<bool(Rect)>& hidesOtherControl) {
+// From below, from above, from the right or from the left, at the middle of that side, else near
+// one of its ends: the first place where there is room and nothing else that the player may touch
+// or read would be hidden, else the first that hides no other control, else the first with room.
+// Returns what the hand sweeps.
+Rect pointAt(Clip& hand, Rect ring, const Cue& cue) {
     constexpr double sweep = handSize + 2 * handSwing;
+    constexpr double fingerRoom = 24;  // the fingertip stays this far inside the ring's ends
     struct Side {
         bool room;
         Point at;
         double rotation;
+        Point along;  // the way to the side's ends
     };
     const Point middle = ring.centre();
+    const double acrossX = std::max(0.0, ring.w / 2 - fingerRoom);
+    const double acrossY = std::max(0.0, ring.h / 2 - fingerRoom);
     const Side sides[] = {
-        {ring.bottom() + sweep <= navBarTop, {middle.x, ring.bottom() + sweep / 2}, 0},
-        {ring.y >= sweep, {middle.x, ring.y - sweep / 2}, 180},
-        {ring.right() + sweep <= wholeScene.w, {ring.right() + sweep / 2, middle.y}, -90},
-        {ring.x >= sweep, {ring.x - sweep / 2, middle.y}, 90},
+        {ring.bottom() + sweep <= navBarTop,
+         {middle.x, ring.bottom() + sweep / 2},
+         0,
+         {acrossX, 0}},
+        {ring.y >= sweep, {middle.x, ring.y - sweep / 2}, 180, {acrossX, 0}},
+        {ring.right() + sweep <= wholeScene.w,
+         {ring.right() + sweep / 2, middle.y},
+         -90,
+         {0, acrossY}},
+        {ring.x >= sweep, {ring.x - sweep / 2, middle.y}, 90, {0, acrossY}},
     };
-    const auto swept = [sweep](const Side& side) { return Rect::around(side.at, sweep, sweep); };
-    const auto hidesNothing = [&](const Side& side) {
-        return side.room && !hidesOtherControl(swept(side));
+    struct Place {
+        bool room;
+        Point at;
+        double rotation;
     };
-    const Side* chosen = std::ranges::find_if(sides, hidesNothing);
-    if (chosen == std::end(sides)) chosen = std::ranges::find_if(sides, &Side::room);
-    if (chosen == std::end(sides)) chosen = &sides[2];
+    std::vector<Place> places;
+    for (const double end : {0.0, 1.0, -1.0}) {
+        for (const Side& side : sides) {
+            if (end != 0 && side.along.x == 0 && side.along.y == 0) continue;
+            const Point at{side.at.x + end * side.along.x, side.at.y + end * side.along.y};
+            const bool inside = Rect::around(at, sweep, sweep).intersected(wholeScene) ==
+                                Rect::around(at, sweep, sweep);
+            places.push_back({side.room && inside, at, side.rotation});
+        }
+    }
+    const auto swept = [sweep](const Place& place) { return Rect::around(place.at, sweep, sweep); };
+    const auto hidesNoControl = [&](const Place& place) {
+        return place.room && !cue.hidesOtherControl(swept(place));
+    };
+    const auto hidesNothing = [&](const Place& place) {
+        return hidesNoControl(place) && !cue.hidesWords(swept(place));
+    };
+    auto chosen = std::ranges::find_if(places, hidesNothing);
+    if (chosen == places.end()) chosen = std::ranges::find_if(places, hidesNoControl);
+    if (chosen == places.end()) chosen = std::ranges::find_if(places, &Place::room);
+    const Place fallback{true, sides[2].at, sides[2].rotation};
+    const Place& place = chosen != places.end() ? *chosen : fallback;
 
-    hand.at(chosen->at).rotation = chosen->rotation;
-    return swept(*chosen);
+    hand.at(place.at).rotation = place.rotation;
+    return swept(place);
 }
 
 Point likedSpot(const Cue& cue) {
@@ -180,7 +212,12 @@ void layOutTutorialStep(Clip& page, const TutorialStep& step) {
     Clip& ring = page.add("ring", scene::Box{{}, 16, {}, colour::ink, 10});
     ring.add("", scene::Box{{}, 14, {}, colour::gold, 6});
     pulse(ring.add("", scene::Box{{}, 14, {}, colour::white, 6}), 0, 30);
-    bob(icon(page.add("hand"), "hand", {}, handSize), handSwing, 24);
+    // A shadow of its own sets the hand off whatever art it lies on.
+    Clip& hand = bob(page.add("hand").add(), handSwing, 24);
+    constexpr double disc = handSize - 8;
+    hand.add("", scene::Box{Rect::around({}, disc, disc), disc / 2, colour::cream.faded(0.85),
+                            colour::pink, 3});
+    icon(hand, "hand", {}, handSize);
     layOutGuide(page, step);
 
     if (step.kind == StepKind::Tap) touchZone(page, "tapper", wholeScene);
@@ -208,7 +245,7 @@ void showCue(Clip& page, const TutorialStep& step, const Cue& cue) {
     Clip& hand = page["hand"];
     hand.visible = marked && !cue.tap;
     std::vector<Rect> taken{around};
-    if (hand.visible) taken.push_back(pointAt(hand, around, cue.hidesOtherControl));
+    if (hand.visible) taken.push_back(pointAt(hand, around, cue));
     if (!cue.named.empty()) taken.push_back(cue.named);
 
     Clip& guide = page["guide"];

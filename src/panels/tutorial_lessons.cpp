@@ -5,6 +5,27 @@
 #include "panels/tutorial_steps.h"
 
 namespace mirakosu::panels {
+namespace {
+
+// The unit that the tutorial has the player put into the squad.
+constexpr Int tutorialUnit = 2;
+
+// A slot of the squads that now holds the tutorial's unit, and held another before.
+bool takesTheTutorialUnit(const Family<Int, slotCount>& before,
+                          const Family<Int, slotCount>& after) {
+    for (Int slot = 1; slot <= slotCount; ++slot) {
+        if (after[slot] == tutorialUnit && before[slot] != tutorialUnit) return true;
+    }
+    return false;
+}
+
+// Where the game starts, or takes a copy restored from elsewhere, and any step may follow.
+bool startsAfresh(const Game& game) {
+    const Screen shown = game.shown();
+    return shown == Screen::Boot || shown == Screen::Load || shown == Screen::Title;
+}
+
+}  // namespace
 
 void Lessons::reset() {
     *this = {};
@@ -12,10 +33,11 @@ void Lessons::reset() {
 
 void Lessons::watch(const Game& game) {
     const GameState& state = game.state;
-    if (state.tutorial <= firstGuidedStep || state.tutorialFinished()) reset();
+    // A new game, a replay, a reset or a restore: what was done before is not what is due now.
+    if (state.tutorial <= firstGuidedStep || state.tutorialFinished() || startsAfresh(game))
+        reset();
 
-    const Glance now{game.shown(), state.tutorial, state.startgacha, state.selectchar,
-                     state.gameover};
+    const Glance now{game.shown(), state.tutorial, state.startgacha, state.unit, state.gameover};
     const bool same = now.screen == last_.screen;
     const bool counted = now.step > last_.step;
 
@@ -24,16 +46,16 @@ void Lessons::watch(const Game& game) {
         (now.spin != SpinPhase::Award || counted)) {
         spun_ = true;
     }
-    // Only the tutorial's unit counts as it takes up the chosen slot.
-    if (same && now.screen == Screen::Units && last_.slotChosen != 0 && now.slotChosen == 0 &&
-        counted) {
+    // Placed by the player's hand on the units screen; its entry also writes to the squad.
+    if (same && now.screen == Screen::Units && takesTheTutorialUnit(last_.squads, now.squads)) {
         placed_ = true;
     }
+    // A blow has landed once its attack is done, perhaps as the last one; one that is only started
+    // may still be given up.
     if (now.screen != Screen::Battle) struck_ = false;
-    if (now.screen == Screen::Battle && now.end == BattleEndState::Running) {
-        struck_ = struck_ || std::ranges::any_of(state.attack, [](SlotActionState action) {
-                      return action != SlotActionState::Ready;
-                  });
+    const bool ran = now.end == BattleEndState::Running || last_.end == BattleEndState::Running;
+    if (now.screen == Screen::Battle && ran) {
+        struck_ = struck_ || std::ranges::count(state.attack, SlotActionState::Done) > 0;
     }
     if (same && now.screen == Screen::Battle && last_.end == BattleEndState::Running &&
         now.end != BattleEndState::Running && struck_) {

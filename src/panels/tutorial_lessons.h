@@ -11,7 +11,7 @@ enum class Lesson { Spin, Place, Fight, Learnt };
 // step without doing what it teaches; she goes by what was done.
 class Lessons {
 public:
-    // Looks at the game once a tick, after its per-frame functions.
+    // Looks at the game once a tick, after its per-frame functions, whatever the step.
     void watch(const Game& game);
     [[nodiscard]] Lesson due() const;
 
@@ -20,15 +20,15 @@ private:
         Screen screen = Screen::Boot;
         Int step = 0;
         SpinPhase spin{};
-        Int slotChosen = 0;
+        Family<Int, slotCount> squads;
         BattleEndState end{};
     };
 
     void reset();
 
     bool spun_ = false;    // a prize won and taken
-    bool placed_ = false;  // the tutorial's unit placed in a squad slot
-    bool fought_ = false;  // a battle, in which the squad struck, fought to its end
+    bool placed_ = false;  // the tutorial's unit put into a squad slot that held another
+    bool fought_ = false;  // a battle, in which a blow of the squad landed, fought to its end
     bool struck_ = false;  // in the battle on show
     Glance last_;
 };

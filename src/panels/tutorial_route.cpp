@@ -8,6 +8,9 @@ namespace {
 
 using enum Lesson;
 
+// The raid of the map's stage step.
+constexpr Int waterRaid = 1;
+
 // Where the map stands on each ground: its tap steps there, and then the move that leads on.
 constexpr Ground homeAtFirst{2, 3};
 constexpr Ground caseChoice{4, 4};
@@ -38,7 +41,9 @@ constexpr Detour waterRaidFirst{"battlebt",
                                 "Let's take on the Water raid first.\nTap Battle to go back."};
 constexpr Detour raidsAreHere{"raidbt", "Raids are this way.\nTap Raid!"};
 constexpr Detour anyRaidNow{"stagebt2", "This raid will do nicely.\nTap it and fight it out!"};
-constexpr Detour tryAgain{"nextstagebt", "Don't give up yet!\nTap Try Again."};
+// Below the panel, clear of the boss's plate and of the panel's title.
+constexpr Detour tryAgain{"nextstagebt", "Let's give it another go!\nTap Try Again.", "enebar",
+                          scene::Point{640, 666}};
 
 Way tabFor(Lesson due) {
     switch (due) {
@@ -56,6 +61,12 @@ bool waterRaidComesTooLate(Int step) {
     return step + 2 > lastTutorialStep;
 }
 
+// On auto the spins count nothing, but the prizes that they win do when they are tapped: until
+// the step of the prize has been counted, the guide waits for the next one.
+bool prizeStillCounts(Lesson due, Int step) {
+    return due == Spin || step <= prizeOnShow.move;
+}
+
 Way inTheCapsuleGame(const GameState& state, Lesson due, Int step) {
     const bool automatic = state.automode == Flag::On;
     switch (state.startgacha) {
@@ -63,11 +74,11 @@ Way inTheCapsuleGame(const GameState& state, Lesson due, Int step) {
             // Its own buttons lead on without counting.
             return due == Fight ? battleTab : unitsTab;
         case SpinPhase::Spinning:
-            if (automatic && due != Spin) return capsuleGameDone;
+            if (automatic && !prizeStillCounts(due, step)) return capsuleGameDone;
             return waitForTheBelt;
         case SpinPhase::Award:
-            if (!automatic) return prizeOnShow;
-            return due == Spin ? Way{waitForTheBelt} : Way{capsuleGameDone};
+            if (automatic && !prizeStillCounts(due, step)) return capsuleGameDone;
+            return prizeOnShow;
         case SpinPhase::Idle: break;
     }
     if (due != Spin) return capsuleGameDone;
@@ -110,7 +121,8 @@ Way wayFrom(const Game& game, Lesson due, Int step) {
             if (due != Fight || state.battlemode != BattleMode::Raid) return tabFor(due);
             // Come in by another raid, which counts nothing: the battle would begin too early to
             // count its own steps. Back, and in by the Water raid.
-            return step < squadSelect.first ? Way{waterRaidFirst} : Way{squadSelect};
+            if (state.stagenum != waterRaid && step < squadSelect.first) return waterRaidFirst;
+            return squadSelect;
         case Screen::BattlePick: return due == Fight ? Way{raidsAreHere} : tabFor(due);
         case Screen::Battle: return inTheBattle(state, due, step);
         default: break;

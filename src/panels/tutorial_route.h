@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -18,6 +19,8 @@ struct Ground {
 struct Detour {
     std::string_view subject;  // none: nothing to tap, only to wait
     std::string_view words;
+    std::string_view named = {};       // what else is kept in sight
+    std::optional<scene::Point> spot;  // where the guide likes to stand, if anywhere
 };
 
 // Neither: the guide helps the player out of wherever they are.

@@ -15,6 +15,8 @@ namespace mirakosu::panels {
 // where a replay also starts.
 constexpr Int firstGuidedStep = firstTutorialStep + 1;
 constexpr Int lastTutorialStep = finishedTutorial - 1;
+// Arriving on the units screen at this step shows the first squad with the first unit in front.
+constexpr Int firstStepOnTheUnitsScreen = 11;
 
 // A tap step waits for a tap on the overlay. An action step lets touches through, and the control
 // that it points at moves the step on.

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <map>
 #include <vector>
 
+#include "data/transfer.h"
+#include "panels/save_copy.h"
 #include "platform/scene/probe.h"
 #include "support/play_test.h"
 
@@ -33,9 +36,11 @@ protected:
         const Screen now = game().shown();
         if (now == Screen::CapsuleGame && state().startgacha == SpinPhase::Award)
             learnt.spun = true;
-        if (now == Screen::Units && before == Screen::Units &&
-            !std::ranges::equal(squad, state().unit)) {
-            learnt.placed = true;
+        // A squad changed on the units screen, unless its first unit is put back in front, as
+        // the screen's entry does when it first shows the squad.
+        if (now == Screen::Units && !std::ranges::equal(squad, state().unit)) {
+            const bool putBack = state().unit[1] == 1 && squad.front() != 1;
+            learnt.placed = before == Screen::Units && !putBack;
         }
         if (now != Screen::Battle) struck = false;
         if (now == Screen::Battle && running) {
@@ -44,8 +49,10 @@ protected:
         }
     }
 
-    // Does what a player would who knows nothing but what the guide shows and says.
+    // Does what a player would who knows nothing but what the guide shows and says, and touches
+    // nothing else: where she shows nothing, the player waits.
     void obeyGuide() {
+        expectTrueWords();
         if (canTap("tutorialgo.tapper")) {
             tap("tutorialgo.tapper");
         } else if (visible("tutorialgo.hand")) {
@@ -53,10 +60,26 @@ protected:
             EXPECT_FALSE(clip("tutorialgo.hand").bounds().overlaps(control)) << state().tutorial;
             EXPECT_FALSE(clip("tutorialgo.guide").bounds().overlaps(control)) << state().tutorial;
             player->touch(control.centre());
-        } else {
-            tapWhatFillsTheScreen();
+        } else if (visible("tutorialgo.guide") &&
+                   text("tutorialgo.speech").starts_with("Tap anywhere")) {
+            player->touch(scene::wholeScene.centre());
         }
         play(8);
+    }
+
+    void expectTrueWords() {
+        if (!visible("tutorialgo.guide")) return;
+        const std::string words = text("tutorialgo.speech");
+        if (game().shown() == Screen::SquadSelect && state().stagenum == 1) {
+            EXPECT_THAT(words, testing::Not(testing::HasSubstr("Water raid first")));
+        }
+        // One who has fought has made no detour that the guide need forgive.
+        if (learnt.fought) {
+            EXPECT_THAT(words, testing::Not(testing::HasSubstr("detour")));
+        }
+        if (game().shown() == Screen::Units && learnt.placed) {
+            EXPECT_THAT(words, testing::Not(testing::HasSubstr("Tap Units")));
+        }
     }
 
     // The controls under the hand, besides the one that it points at and what lies over that.
@@ -83,14 +106,6 @@ protected:
             }
         }
         return hidden;
-    }
-
-    void tapWhatFillsTheScreen() {
-        for (Int unit = 1; unit <= squadSize; ++unit) {
-            const std::string attack = scene::numbered("battlebt", unit);
-            if (canTap(attack)) tap(attack);
-        }
-        if (game().shown() != Screen::Battle) player->touch(scene::wholeScene.centre());
     }
 
     void obeyUntil(Int step) {
@@ -233,10 +248,37 @@ TEST_F(TutorialJourney, APlayerWhoStraysOnceIsLedBackToWhatTheTutorialTeaches) {
         tap("yesbt2");
     };
     const auto tapping = [this](std::string_view path) { return [this, path] { tap(path); }; };
+    const auto quitAsTheFirstAttackStarts = [this, quit] {
+        ASSERT_EQ(std::ranges::count(state().attack, SlotActionState::Done), 0);
+        quit();
+    };
+    // From home, through a reset of the data, to a copy restored on the title.
+    const auto restoreACopyFromStep = [this](Int step) {
+        return [this, step] {
+            tap("homebt");
+            tap("optionsbt");
+            tap("resetbt");
+            tap("yesbt");
+            tick();
+            tap("restoreebt");
+            for (int digit = 0; digit < 9; ++digit) tap("numbt1");
+            tick();
+            tap("restorebt");
+            TransferFieldSet copy = panels::copyOf(state());
+            copy[transferIndex("tutorial")] = step;
+            http.requests.back().done({200, restoreReply(copy)});
+            tick(2);
+            tap("resultx");
+            learnt = {};
+        };
+    };
     const struct {
         std::string_view stray;
         Int step;
         std::function<void()> act;
+        // Where the counting of steps leaves no battle to fight before the end, the last one
+        // begins as the tutorial ends.
+        bool fightsBeforeTheEnd = true;
     } strays[] = {
         {"opens Units instead of Gacha", 3, tapping("unitsbt")},
         {"opens Battle instead of Gacha", 3, tapping("battlebt")},
@@ -245,6 +287,11 @@ TEST_F(TutorialJourney, APlayerWhoStraysOnceIsLedBackToWhatTheTutorialTeaches) {
         {"goes home from the case choice", 4, tapping("homebt")},
         {"leaves the capsule game before spinning", 6, tapping("exitbt")},
         {"spins with Auto", 6, tapping("autobt")},
+        {"lets Auto spend every ticket", 6,
+         [this] {
+             tap("autobt");
+             while (state().startgacha != SpinPhase::Results) play(1);
+         }},
         {"leaves the capsule game while the belt runs", 7,
          [this] {
              ASSERT_EQ(state().startgacha, SpinPhase::Spinning);
@@ -266,6 +313,8 @@ TEST_F(TutorialJourney, APlayerWhoStraysOnceIsLedBackToWhatTheTutorialTeaches) {
         {"places another unit", 13, tapping("us1")},
         {"leaves the units screen before placing", 13, tapping("gachacasebt")},
         {"goes home before placing", 13, tapping("homebt")},
+        {"opens Units again before placing", 13, tapping("unitsbt")},
+        {"resets the game and restores a copy from early on", 14, restoreACopyFromStep(3)},
         {"opens Gacha instead of Battle", 14, tapping("gachacasebt")},
         {"opens Units again instead of Battle", 14, tapping("unitsbt")},
         {"picks another raid", 16, tapping("stagebt2")},
@@ -275,18 +324,69 @@ TEST_F(TutorialJourney, APlayerWhoStraysOnceIsLedBackToWhatTheTutorialTeaches) {
         {"goes home from the squad select", 18, tapping("homebt")},
         {"gives up the battle before attacking", 22, quit},
         {"lets the battle fight itself", 22, tapping("autobattlebt")},
+        {"gives up the battle as its first attack starts", 23, quitAsTheFirstAttackStarts},
+        {"goes home as the battle is won", 23,
+         [this] {
+             while (state().gameover == BattleEndState::Running) obeyGuide();
+             tap("winner.menubt");
+         }},
+        {"gives up as the first attack starts and waits for the end panel", 23,
+         [this, quitAsTheFirstAttackStarts] {
+             quitAsTheFirstAttackStarts();
+             tickUntil([this] { return state().tutorial == finishedTutorial - 1; });
+         },
+         false},
     };
-    for (const auto& [stray, step, act] : strays) {
+    for (const auto& [stray, step, act, fightsBeforeTheEnd] : strays) {
         SCOPED_TRACE(testing::Message() << "a player who " << stray << " at step " << step);
         beginAnew();
         obeyUntil(step);
-        act();
+        ASSERT_NO_FATAL_FAILURE(act());
         play(1);
         ASSERT_NO_FATAL_FAILURE(obeyUntil(finishedTutorial));
         EXPECT_TRUE(learnt.spun);
         EXPECT_TRUE(learnt.placed);
-        EXPECT_TRUE(learnt.fought);
+        if (fightsBeforeTheEnd) {
+            EXPECT_TRUE(learnt.fought);
+        } else {
+            EXPECT_EQ(game().shown(), Screen::Battle);
+            EXPECT_EQ(state().gameover, BattleEndState::Running);
+        }
     }
+}
+
+// Auto counts no spin, but each prize tapped counts a step: one who spins with it and waits for
+// what the guide shows meets each later step where it belongs.
+TEST_F(TutorialJourney, APatientPlayerWhoSpinsWithAutoKeepsToTheMap) {
+    reachHome();
+    obeyUntil(6);
+    tap("autobt");
+    std::map<Int, Screen> firstSeenOn;
+    for (int moves = 0; state().tutorial < finishedTutorial; ++moves) {
+        ASSERT_LT(moves, 2000);
+        firstSeenOn.try_emplace(state().tutorial, game().shown());
+        obeyGuide();
+    }
+    const std::pair<Int, Screen> map[] = {
+        {8, Screen::CapsuleGame}, {9, Screen::CaseChoice},   {11, Screen::Units},
+        {15, Screen::RaidStages}, {17, Screen::SquadSelect}, {19, Screen::Battle},
+    };
+    for (const auto& [step, screen] : map) EXPECT_EQ(firstSeenOn[step], screen) << step;
+    EXPECT_TRUE(learnt.placed);
+}
+
+// Asked to try again in words that fit what the player did, with the boss's plate in sight.
+TEST_F(TutorialJourney, APlayerWhoGivesUpIsAskedToTryAgain) {
+    reachHome();
+    obeyUntil(22);
+    tap("battlemenubt");
+    tap("quitbt");
+    tap("yesbt2");
+    tick(8);
+    EXPECT_THAT(text("tutorialgo.speech"), testing::HasSubstr("Tap Try Again"));
+    EXPECT_THAT(text("tutorialgo.speech"), testing::Not(testing::HasSubstr("give up")));
+    EXPECT_FALSE(clip("tutorialgo.guide").bounds().overlaps(clip("enebar").bounds()));
+    EXPECT_FALSE(clip("tutorialgo.guide").bounds().overlaps(clip("nextstagebt").bounds()));
 }
 
 TEST_F(TutorialJourney, TheGuideLeadsOnFromWhereverThePlayerStrays) {
