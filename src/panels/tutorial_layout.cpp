@@ -116,8 +116,8 @@ void shadeAround(Clip& shade, std::span<const Rect> holes) {
 
 // From below, from above, from the right or from the left, at the middle of that side, else near
 // one of its ends: the first place where there is room and nothing else that the player may touch
-// or read would be hidden, else the first that hides no other control, else the first with room.
-// Returns what the hand sweeps.
+// or read would be hidden; else the first that hides no words, only the edge of a control; else
+// the first that hides no other control; else the first with room. Returns what the hand sweeps.
 Rect pointAt(Clip& hand, Rect ring, const Cue& cue) {
     constexpr double sweep = handSize + 2 * handSwing;
     constexpr double fingerRoom = 24;  // the fingertip stays this far inside the ring's ends
@@ -164,7 +164,11 @@ Rect pointAt(Clip& hand, Rect ring, const Cue& cue) {
     const auto hidesNothing = [&](const Place& place) {
         return hidesNoControl(place) && !cue.hidesWords(swept(place));
     };
+    const auto hidesNoWords = [&](const Place& place) {
+        return place.room && !cue.hidesWords(swept(place));
+    };
     auto chosen = std::ranges::find_if(places, hidesNothing);
+    if (chosen == places.end()) chosen = std::ranges::find_if(places, hidesNoWords);
     if (chosen == places.end()) chosen = std::ranges::find_if(places, hidesNoControl);
     if (chosen == places.end()) chosen = std::ranges::find_if(places, &Place::room);
     const Place fallback{true, sides[2].at, sides[2].rotation};
