@@ -1,5 +1,8 @@
 #include "shell/saving.h"
 
+#include <string>
+#include <utility>
+
 namespace mirakosu {
 namespace {
 
@@ -10,22 +13,21 @@ constexpr std::string_view saveLost =
     "The damaged file has been kept.";
 
 // What the player is told when the device refuses the progress, by the reason that it gives.
-std::string_view refusalNotice(Storage::Outcome outcome) {
-    switch (outcome) {
-        case Storage::Outcome::NoRoom:
-            return "Your progress could not be saved: there is no room left on the disk. The game "
-                   "will keep trying.";
-        case Storage::Outcome::TooLarge:
-            return "Your progress could not be saved: it has grown past the largest file this "
-                   "system allows. The game will keep trying.";
-        case Storage::Outcome::NotAllowed:
-            return "Your progress could not be saved: the game is not allowed to write to its "
-                   "folder. The game will keep trying.";
-        case Storage::Outcome::DiskError:
-            return "Your progress could not be saved: the disk reported a fault. The game will "
-                   "keep trying.";
-        default: return "Your progress could not be saved just now. The game will keep trying.";
+std::string refusalNotice(Storage::Outcome outcome) {
+    static constexpr std::pair<Storage::Outcome, std::string_view> causes[] = {
+        {Storage::Outcome::NoRoom, "there is no room left on the disk"},
+        {Storage::Outcome::TooLarge, "it has grown past the largest file this system allows"},
+        {Storage::Outcome::NotAllowed, "the game is not allowed to write to its folder"},
+        {Storage::Outcome::DiskError, "the disk reported a fault"},
+    };
+    constexpr std::string_view goingOn = " The game will keep trying.";
+    for (const auto& [reason, cause] : causes) {
+        if (reason == outcome) {
+            return "Your progress could not be saved: " + std::string(cause) + "." +
+                   std::string(goingOn);
+        }
     }
+    return "Your progress could not be saved just now." + std::string(goingOn);
 }
 
 // A refused write leaves the request pending, to be tried again a second later.
