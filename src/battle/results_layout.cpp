@@ -122,8 +122,9 @@ Clip& addSheet(Clip& page, const GameState& state, const Mood& mood, Int unit, c
     box(shade, scene::wholeScene, 0, colour::well.faded(0.62));
     const Rect& open = autoSwitchArea;
     for (const Rect& blocked :
-         {Rect{0, open.bottom(), 1280, 720 - open.bottom()}, Rect{0, 0, open.x, open.bottom()},
-          Rect{open.right(), 0, 1280 - open.right(), open.bottom()}}) {
+         {Rect{0, open.bottom(), scene::wholeScene.w, scene::wholeScene.h - open.bottom()},
+          Rect{0, 0, open.x, open.bottom()},
+          Rect{open.right(), 0, scene::wholeScene.w - open.right(), open.bottom()}}) {
         Clip& blocker = shade.add();
         blocker.touchArea = blocked;
         blocker.solid = true;

@@ -28,6 +28,13 @@ enum class TransferStatus : int {
     ServerError = 500,
 };
 
+// The status of a request that brought no whole answer.
+constexpr int noAnswer = 0;
+
+constexpr bool isServerError(int status) {
+    return status / 100 == static_cast<int>(TransferStatus::ServerError) / 100;
+}
+
 constexpr std::size_t transferFieldCount = 363;
 
 // The fields of a save that travel, in the order of transferKeys().

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/add_comma.h"
+#include "data/transfer.h"
 #include "panels/restore_layout.h"
 #include "panels/save_copy.h"
 
@@ -86,10 +87,9 @@ void countMiss(Game& game) {
 
 // What the status of an answer that brought no copy tells about why.
 ReplyTrouble troubleOf(int status) {
-    if (status == static_cast<int>(TransferStatus::TooManyRequests)) {
+    if (TransferStatus{status} == TransferStatus::TooManyRequests)
         return ReplyTrouble::TooManyTries;
-    }
-    return status / 100 == 5 ? ReplyTrouble::ServerTrouble : ReplyTrouble::NoReply;
+    return isServerError(status) ? ReplyTrouble::ServerTrouble : ReplyTrouble::NoReply;
 }
 
 void takeReply(Game& game, const Http::Reply& answer) {

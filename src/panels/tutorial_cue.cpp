@@ -102,9 +102,9 @@ std::string_view tabFor(Lesson due, const TutorialStep& step) {
         case Lesson::Fight: return "battlebt";
         case Lesson::Learnt: break;
     }
-    if (step.number < 10) return "gachacasebt";
+    if (step.number < unitsTab.move) return "gachacasebt";
     if (undoesThePlacement(step, due)) return "battlebt";
-    return step.number < 14 ? "unitsbt" : "battlebt";
+    return step.number < battleTab.move ? "unitsbt" : "battlebt";
 }
 
 // The last resort, for a player whom the map cannot lead from here: out of what covers the screen,

@@ -27,16 +27,14 @@ constexpr Ground battleGoesOn{23, 23};
 
 // The tabs that lead to the three lessons, from wherever they are.
 constexpr Ground gachaTab{3, 3};
-constexpr Ground unitsTab{10, 10};
-constexpr Ground battleTab{14, 14};
 
 constexpr Detour waitForTheBelt{"", "Round and round they go!\nWho will it be?"};
 constexpr Detour firstCaseFirst{"exitbt",
                                 "That one can wait! Let's start with\nthe first case. Tap Exit."};
-constexpr Detour backToPageOne{"prevbt",
-                               "Your new leader is on the first\npage. Tap the arrow to go back."};
-constexpr Detour backToPageOneForward{
-    "nextbt", "Your new leader is on the first\npage. Tap the arrow to go back."};
+constexpr std::string_view leaderOnPageOne =
+    "Your new leader is on the first\npage. Tap the arrow to go back.";
+constexpr Detour backToPageOne{"prevbt", leaderOnPageOne};
+constexpr Detour backToPageOneForward{"nextbt", leaderOnPageOne};
 constexpr Detour waterRaidFirst{"battlebt",
                                 "Let's take on the Water raid first.\nTap Battle to go back."};
 constexpr Detour raidsAreHere{"raidbt", "Raids are this way.\nTap Raid!"};

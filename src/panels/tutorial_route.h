@@ -15,6 +15,10 @@ struct Ground {
     Int move;
 };
 
+// The steps at which the nav bar's Units and Battle tabs lead on.
+constexpr Ground unitsTab{10, 10};
+constexpr Ground battleTab{14, 14};
+
 // A way back that is on no step of the map.
 struct Detour {
     std::string_view subject;  // none: nothing to tap, only to wait

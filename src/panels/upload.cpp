@@ -1,6 +1,7 @@
 #include "panels/upload.h"
 
 #include "data/add_comma.h"
+#include "data/transfer.h"
 #include "panels/save_copy.h"
 #include "panels/upload_layout.h"
 #include "platform/scene/probe.h"
@@ -18,12 +19,12 @@ bool mayUpload(const GameState& state) {
 
 // What the answer to an upload that failed says about why.
 UploadFailure failureOf(int status) {
-    if (status == 0) return UploadFailure::Unreachable;
+    if (status == noAnswer) return UploadFailure::Unreachable;
     switch (TransferStatus{status}) {
         case TransferStatus::Conflict: return UploadFailure::NumberTaken;
         case TransferStatus::TooManyRequests: return UploadFailure::TooManyTries;
         default:
-            return status / 100 == 5 ? UploadFailure::ServerTrouble : UploadFailure::TurnedAway;
+            return isServerError(status) ? UploadFailure::ServerTrouble : UploadFailure::TurnedAway;
     }
 }
 
