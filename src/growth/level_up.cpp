@@ -26,15 +26,21 @@ bool canGrow(const GameState& state) {
 
 // The picked unit's next level costs its rarity's factor times the level it has now, whichever
 // unit was picked or raised since the page last showed it.
-Int levelPrice(GameState& state) {
+Int levelPrice(const GameState& state) {
     if (!isUnit(state.pick)) return state.chocoreq;
-    state.chocorare = priceFactor(unitEntry(state.pick).rarity).value_or(state.chocorare);
-    state.chocoreq = state.c[state.pick] * state.chocorare;
-    return state.chocoreq;
+    return state.c[state.pick] *
+           priceFactor(unitEntry(state.pick).rarity).value_or(state.chocorare);
 }
 
-bool canBuyLevel(GameState& state) {
+bool canBuyLevel(const GameState& state) {
     return canGrow(state) && state.chocolateBalance() >= levelPrice(state);
+}
+
+// Keeps the price on show in the state, with the factor that it was worked out from.
+void notePrice(GameState& state) {
+    if (!isUnit(state.pick)) return;
+    state.chocorare = priceFactor(unitEntry(state.pick).rarity).value_or(state.chocorare);
+    state.chocoreq = levelPrice(state);
 }
 
 void buyLevel(Game& game) {
@@ -65,7 +71,8 @@ void showDetails(Clip& box, const GameState& state) {
 }
 
 void showPrice(Clip& box, GameState& state) {
-    box["reqchoco"].setText(levelPrice(state));
+    notePrice(state);
+    box["reqchoco"].setText(state.chocoreq);
     box["maxed"].visible = !canGrow(state);
     ui::dim(box["levelbt"], !canBuyLevel(state));
 }
