@@ -161,11 +161,11 @@ Rect pointAt(Clip& hand, Rect ring, const Cue& cue) {
     const auto hidesNoControl = [&](const Place& place) {
         return place.room && !cue.hidesOtherControl(swept(place));
     };
-    const auto hidesNothing = [&](const Place& place) {
-        return hidesNoControl(place) && !cue.hidesWords(swept(place));
-    };
     const auto hidesNoWords = [&](const Place& place) {
         return place.room && !cue.hidesWords(swept(place));
+    };
+    const auto hidesNothing = [&](const Place& place) {
+        return hidesNoControl(place) && hidesNoWords(place);
     };
     auto chosen = std::ranges::find_if(places, hidesNothing);
     if (chosen == places.end()) chosen = std::ranges::find_if(places, hidesNoWords);
